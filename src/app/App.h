@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/Options.h"
+#include "engine/Engine.h"
+
+namespace tessaline {
+
+/// The whole application, wired together: the engine, every library's components, and the stand-ins. The window, the
+/// driver and the tests all run this.
+class App {
+public:
+    /// The options override what `device` says.
+    App(const Options& options, Device device);
+    ~App();
+
+    /// Loads the first scene. Apart from the constructor, so that a test can set the stand-ins up in between.
+    void Start(const std::string& scene);
+
+    Engine engine;
+};
+
+}  // namespace tessaline

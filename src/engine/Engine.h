@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/platform/Device.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Timeline.h"
+
+namespace tessaline {
+
+/// One run of the program, from the first scene to the end. It knows no window: time, chance and the device come in
+/// through Device and RunFrame, so the same inputs give the same run. There is one at a time.
+class Engine {
+public:
+    explicit Engine(Device runsOn);
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    /// Throws std::logic_error when none is running.
+    static Engine& Current();
+
+    /// The one `T` of this run: made on first use and destroyed after the scene, latest first. Any thread may ask.
+    template <class T>
+    static T& Local() {
+        return *static_cast<T*>(Current().FindLocal(typeid(T), [] { return std::shared_ptr<void>(new T()); }));
+    }
+
+    /// Loads the first scene and raises afterFirstScene. Throws std::runtime_error for a missing or faulty scene.
+    void Start(const std::string& sceneName);
+    /// One frame, `seconds` after the last.
+    void RunFrame(double seconds);
+    /// Blocks until the work under way outside the main thread has arrived. Virtual time would outrun it otherwise.
+    void Settle() const { onSettle.Invoke(); }
+
+    void SetFocus(bool focused) { scene.NotifyFocus(focused); }
+    void SetPaused(bool paused) { scene.NotifyPause(paused); }
+
+    Device device;
+    ComponentTypes componentTypes;
+    Scene scene;
+    Timeline timeline;
+
+    Event<> afterFirstScene;
+    /// Before the input of each frame: where replies from outside are taken in.
+    Event<> onFrameStart;
+    /// See Settle. Listeners block until they have nothing under way.
+    Event<> onSettle;
+
+private:
+    void* FindLocal(std::type_index type, std::shared_ptr<void> (*make)());
+
+    std::recursive_mutex localsLock_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> locals_;
+};
+
+}  // namespace tessaline

@@ -1,0 +1,33 @@
+#include "engine/scene/ComponentTypes.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/effects/Animator.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Area.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+
+namespace tessaline {
+
+void AddEngineComponents(ComponentTypes& types) {
+    types.Add<Animator>("Animator");
+    types.Add<Area>("Area");
+    types.Add<AudioSource>("AudioSource");
+    types.Add<Button>("Button");
+    types.Add<Canvas>("Canvas");
+    types.Add<CanvasGroup>("CanvasGroup");
+    types.Add<CanvasScaler>("CanvasScaler");
+    types.Add<Clip>("Clip");
+    types.Add<HitTester>("HitTester");
+    types.Add<Image>("Image");
+    types.Add<InputField>("InputField");
+    types.Add<ParticleSystem>("ParticleSystem");
+    types.Add<Text>("Text");
+    types.Add<Toggle>("Toggle");
+}
+
+}  // namespace tessaline

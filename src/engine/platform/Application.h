@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/Device.h"
+
+namespace tessaline {
+
+/// What the program may know of itself and of the device it runs on.
+class Application {
+public:
+    static std::string Identifier() { return "com.and.tessaline"; }
+    static std::string ProductName() { return "Tessaline"; }
+    static std::string Version();
+
+    /// The persistent data folder.
+    static const std::filesystem::path& DataFolder();
+    /// The installed package: the folder that holds assets/.
+    static const std::filesystem::path& PackageFolder();
+
+    static Platform GetPlatform();
+    static std::string OperatingSystem();
+    static std::string DeviceModel();
+    /// The same on every run on one machine, and meaningless to other programs.
+    static std::string DeviceIdentifier();
+    static Reachability GetReachability();
+
+    /// Hands the address to the platform's opener.
+    static void OpenUrl(const std::string& url);
+
+    /// Ends the program after this frame.
+    static void Quit();
+    static bool IsQuitting();
+};
+
+}  // namespace tessaline

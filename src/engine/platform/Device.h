@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Geometry.h"
+
+namespace tessaline {
+
+enum class Platform { Linux, Android, IPhone };
+
+enum class Reachability { None, CarrierData, LocalArea };
+
+/// What a run is told about the world. Whatever is left unset is asked of the real machine.
+struct Device {
+    /// The persistent data folder.
+    std::filesystem::path dataFolder;
+    /// The folder that holds assets/. By default the nearest such folder above the program.
+    std::filesystem::path packageFolder;
+    /// Searched for resources before the package's own.
+    std::filesystem::path extraAssets;
+
+    Platform platform = Platform::Linux;
+    /// At the start, in pixels.
+    Vec2i screenSize{540, 960};
+    /// 0 when unknown.
+    float dotsPerInch = 0;
+
+    std::optional<std::uint64_t> seed;
+    /// When set, the wall clock starts here and moves only with the frames.
+    std::optional<std::chrono::system_clock::time_point> virtualClock;
+    std::optional<Reachability> reachability;
+    /// Addresses are only logged when this is unset.
+    std::function<void(const std::string& url)> openUrl;
+};
+
+}  // namespace tessaline

@@ -1,0 +1,75 @@
+#include "engine/platform/Time.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace tessaline {
+namespace {
+
+constexpr double kLongestFrame = 1;
+
+struct Clocks {
+    double game = 0, unscaled = 0, real = 0, fixed = 0;
+    float delta = 0, unscaledDelta = 0, scale = 1;
+    std::int64_t frame = 0;
+} clocks;
+
+}  // namespace
+
+double Time::Now() {
+    return clocks.game;
+}
+float Time::Delta() {
+    return clocks.delta;
+}
+void Time::SetScale(float scale) {
+    clocks.scale = std::max(scale, 0.f);
+}
+double Time::Unscaled() {
+    return clocks.unscaled;
+}
+float Time::UnscaledDelta() {
+    return clocks.unscaledDelta;
+}
+double Time::Real() {
+    return clocks.real;
+}
+std::int64_t Time::Frame() {
+    return clocks.frame;
+}
+
+std::chrono::system_clock::time_point Time::WallClock() {
+    using namespace std::chrono;
+    const auto& start = Engine::Current().device.virtualClock;
+    return start ? *start + round<microseconds>(duration<double>(clocks.real)) : system_clock::now();
+}
+
+std::int64_t Time::UnixSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(WallClock().time_since_epoch()).count();
+}
+
+void Time::Reset() {
+    clocks = {};
+}
+
+void Time::Advance(double seconds) {
+    const double counted = std::min(seconds, kLongestFrame);
+    ++clocks.frame;
+    clocks.real += seconds;
+    clocks.unscaled += counted;
+    clocks.game += counted * clocks.scale;
+    clocks.unscaledDelta = static_cast<float>(counted);
+    clocks.delta = static_cast<float>(counted * clocks.scale);
+}
+
+void Time::RunFixedSteps(const std::function<void()>& step) {
+    const float frameDelta = std::exchange(clocks.delta, kFixedStep);
+    while (clocks.fixed + kFixedStep <= clocks.game + kTimeTolerance) {
+        clocks.fixed += kFixedStep;
+        step();
+    }
+    clocks.delta = frameDelta;
+}
+
+}  // namespace tessaline

@@ -1,0 +1,196 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/assets/Sprite.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Painter.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+
+namespace tessaline {
+namespace {
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+using OwnedText = std::unique_ptr<char, void (*)(void*)>;
+
+template <class T>
+T* OrThrow(T* made, const char* what) {
+    if (!made) throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+    return made;
+}
+
+struct Video {
+    Video() {
+        // Left to itself, SDL would settle for a display that shows nothing.
+        const bool x11 = SDL_getenv("DISPLAY"), wayland = SDL_getenv("WAYLAND_DISPLAY");
+        if (!x11 && !wayland && !SDL_getenv("SDL_VIDEODRIVER"))
+            throw std::runtime_error("there is no display to open a window on");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+};
+
+Vec2i DefaultSize() {
+    const Vec2 phone{540, 960};
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return phone;
+    constexpr int kRoomForTitle = 48;
+    return phone * std::min({1.f, desktop.w / phone.x, std::max(desktop.h - kRoomForTitle, 320) / phone.y});
+}
+
+std::optional<PointerButton> ButtonOf(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return PointerButton::Primary;
+        case SDL_BUTTON_RIGHT: return PointerButton::Secondary;
+        case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
+        default: return std::nullopt;
+    }
+}
+
+void OnKeyDown(const SDL_Keysym& key) {
+    Input& input = Input::Current();
+    switch (key.sym) {
+        case SDLK_BACKSPACE: return input.PressKey(Key::Backspace);
+        case SDLK_DELETE: return input.PressKey(Key::Delete);
+        case SDLK_LEFT: return input.PressKey(Key::Left);
+        case SDLK_RIGHT: return input.PressKey(Key::Right);
+        case SDLK_HOME: return input.PressKey(Key::Home);
+        case SDLK_END: return input.PressKey(Key::End);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return input.PressKey(Key::Enter);
+        case SDLK_ESCAPE: return input.PressKey(Key::Escape);
+        case SDLK_v:
+            if (key.mod & KMOD_CTRL) input.Type(OwnedText(SDL_GetClipboardText(), SDL_free).get());
+            return;
+        default: return;
+    }
+}
+
+void OnWindowEvent(Uint8 what, Engine& engine) {
+    switch (what) {
+        case SDL_WINDOWEVENT_EXPOSED: return Screen::Invalidate();
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocus(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return engine.SetFocus(false);
+        case SDL_WINDOWEVENT_MINIMIZED: return engine.SetPaused(true);
+        case SDL_WINDOWEVENT_RESTORED: return engine.SetPaused(false);
+        default: return;
+    }
+}
+
+/// `density` is the number of pixels to one of the window's points.
+void OnEvent(const SDL_Event& event, float density, Engine& engine) {
+    Input& input = Input::Current();
+    switch (event.type) {
+        case SDL_QUIT: return Application::Quit();
+        case SDL_WINDOWEVENT: return OnWindowEvent(event.window.event, engine);
+        case SDL_MOUSEMOTION: return input.Move(Vec2{event.motion.x, event.motion.y} * density);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            input.Move(Vec2{event.button.x, event.button.y} * density);
+            if (const auto button = ButtonOf(event.button.button))
+                event.button.state == SDL_PRESSED ? input.Press(*button) : input.Release(*button);
+            return;
+        case SDL_MOUSEWHEEL: return input.Scroll({event.wheel.preciseX, event.wheel.preciseY});
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+            return input.TouchAt(event.tfinger.fingerId, Vec2{event.tfinger.x, event.tfinger.y} * Vec2(Screen::Size()));
+        case SDL_FINGERUP: return input.Lift(event.tfinger.fingerId);
+        case SDL_TEXTINPUT: return input.Type(event.text.text);
+        case SDL_KEYDOWN: return OnKeyDown(event.key.keysym);
+        default: return;
+    }
+}
+
+}  // namespace
+
+struct Window::Interior {
+    Interior(const std::string& title, std::optional<Vec2i> size)
+        : window(Open(title, size ? *size : DefaultSize()), SDL_DestroyWindow) {}
+
+    static SDL_Window* Open(const std::string& title, Vec2i size) {
+        return OrThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                       "cannot open a window");
+    }
+
+    Vec2i Pixels() const {
+        Vec2i size;
+        SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+        return size;
+    }
+
+    float Density() const {
+        int points = 1;
+        SDL_GetWindowSize(window.get(), &points, nullptr);
+        return static_cast<float>(Pixels().x) / static_cast<float>(std::max(points, 1));
+    }
+
+    Video video;
+    Owned<SDL_Window> window;
+    Owned<SDL_Renderer> renderer{
+        OrThrow(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window"),
+        SDL_DestroyRenderer};
+    Painter painter{renderer.get()};
+};
+
+Window::Window(const std::string& title, std::optional<Vec2i> size)
+    : interior_(std::make_unique<Interior>(title, size)) {}
+
+Window::~Window() = default;
+
+std::filesystem::path Window::UserDataFolder() {
+    const OwnedText folder(SDL_GetPrefPath("", Application::ProductName().c_str()), SDL_free);
+    return std::filesystem::path(OrThrow(folder.get(), "there is no data folder; name one with --data-dir"))
+        .parent_path();
+}
+
+void Window::Describe(Device& device) const {
+    device.screenSize = interior_->Pixels();
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(interior_->window.get()), &device.dotsPerInch, nullptr, nullptr);
+    device.openUrl = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open " + url + ": " + SDL_GetError());
+    };
+}
+
+void Window::SetIcon(std::string_view sprite) {
+    const auto picture = Resources::Load<Sprite>(sprite);
+    if (!picture) return;
+    Bitmap icon = picture->Rasterise(96);
+    const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y,
+                                                                        32, icon.size.x * 4, SDL_PIXELFORMAT_ARGB8888),
+                                     SDL_FreeSurface);
+    SDL_SetWindowIcon(interior_->window.get(), surface.get());
+}
+
+void Window::PumpEvents(Engine& engine) {
+    // Only while a field is being typed in, or a touch screen would keep its keyboard up.
+    const auto selected = Input::Current().Selected();
+    const bool typing = selected && selected->GetComponent<InputField>();
+    if (typing != static_cast<bool>(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_WINDOWEVENT && interior_->Pixels() != Screen::Size()) Screen::Resize(interior_->Pixels());
+        OnEvent(event, interior_->Density(), engine);
+    }
+}
+
+void Window::Present() {
+    if (!Screen::TakeInvalidation()) return;
+    interior_->painter.Paint();
+    SDL_RenderPresent(interior_->renderer.get());
+}
+
+}  // namespace tessaline

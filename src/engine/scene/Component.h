@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/Coroutine.h"
+#include "engine/scene/Event.h"
+#include "engine/scene/SceneObject.h"
+
+namespace tessaline {
+
+/// A behaviour on a scene object. The engine calls the steps below; an error in one is logged and the frame goes on.
+class Component : public Entity {
+public:
+    SceneObject& Object() const { return *object_; }
+
+    template <class T>
+    Handle<T> GetComponent() const {
+        return object_->GetComponent<T>();
+    }
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled, and on an active object.
+    bool IsRunning() const { return running_; }
+
+    /// The routine ends when the object is deactivated or destroyed. An error before its first wait reaches the caller.
+    void StartRoutine(Routine routine);
+    void StopRoutines() { ++routineEpoch_; }
+    /// After `seconds` of game time, unless this component has been destroyed by then.
+    void CallLater(double seconds, std::function<void()> action);
+
+    /// Lists what templates set and copies carry. See Fields.h.
+    virtual void Describe(Fields&) {}
+
+protected:
+    /// In a template, once all of it is read. A template runs no other step.
+    virtual void OnTemplateLoaded() {}
+    /// Once, when the object first becomes active.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, before any of the steps that come every frame.
+    virtual void OnFirstFrame() {}
+    virtual void OnFixedStep() {}
+    virtual void OnFrame() {}
+    /// After the frame's waits and tweens.
+    virtual void OnLateFrame() {}
+    virtual void OnLayout() {}
+    virtual void OnDisable() {}
+    /// Only if OnCreate has run. Handles to the object and its children are still good.
+    virtual void OnDestroy() {}
+    virtual void OnFocus(bool /*focused*/) {}
+    virtual void OnPause(bool /*paused*/) {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+    friend class TemplateLoader;
+
+    /// Runs the creation, enable or disable step that the flags now call for.
+    void CatchUp();
+    void Retire();
+
+    SceneObject* object_ = nullptr;
+    ComponentFactory factory_ = nullptr;
+    unsigned routineEpoch_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool running_ = false;
+    bool started_ = false;
+};
+
+/// A handle to `component` that keeps its type, for a callback that may come after the component is gone.
+template <class T>
+Handle<T> HandleTo(T* component) {
+    return component;
+}
+
+}  // namespace tessaline

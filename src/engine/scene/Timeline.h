@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tessaline {
+
+/// Sums of frame times fall a hair short of round figures; 18 frames of 1/60 s must count as 0.3 s.
+inline constexpr double kTimeTolerance = 1e-5;
+
+/// Something that goes on across frames: a wait, a timed call or a tween.
+class Activity {
+public:
+    virtual ~Activity() = default;
+    /// One frame's worth. False once it is over.
+    virtual bool Step() = 0;
+};
+
+/// Steps all activities in the order they began, so those due in one frame always come in the same order.
+class Timeline {
+public:
+    static Timeline& Current();
+
+    void Add(std::shared_ptr<Activity> activity);
+    /// Calls `action` in the first later frame in which `isDue` holds.
+    void When(std::function<bool()> isDue, std::function<void()> action);
+    /// Calls `action` after this frame's layout.
+    void AtFrameEnd(std::function<void()> action);
+
+    void Step();
+    void EndFrame();
+    void Clear();
+    std::size_t Size() const { return activities_.size(); }
+
+private:
+    std::vector<std::shared_ptr<Activity>> activities_;
+    std::vector<std::function<void()>> atFrameEnd_;
+};
+
+/// A condition that holds from `seconds` of game time after now.
+std::function<bool()> Deadline(double seconds);
+
+}  // namespace tessaline

@@ -1,0 +1,47 @@
+#include "engine/ui/HitTest.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Handlers.h"
+
+namespace tessaline {
+namespace {
+
+bool LetsThrough(const Component& component, Vec2 pixel) {
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) return !group->blocksRaycasts;
+    if (const auto* filter = dynamic_cast<const HitFilter*>(&component)) return !filter->IsRaycastLocationValid(pixel);
+    return dynamic_cast<const Clip*>(&component) && !component.Object().WorldBounds().Contains(Screen::ToWorld(pixel));
+}
+
+SceneObject* Hit(SceneObject& object, Vec2 pixel) {
+    if (!object.IsActive()) return nullptr;
+    for (const Component* component : object.Components())
+        if (component->IsRunning() && LetsThrough(*component, pixel)) return nullptr;
+    for (int i = object.ChildCount() - 1; i >= 0; --i)
+        if (SceneObject* hit = Hit(object.Child(i), pixel)) return hit;
+
+    const Graphic* graphic = object.FirstComponent<Graphic>();
+    const bool catches = graphic && graphic->IsRunning() && graphic->raycastTarget;
+    return catches && object.ContainsWorldPoint(Screen::ToWorld(pixel)) ? &object : nullptr;
+}
+
+}  // namespace
+
+Handle<SceneObject> HitTest(Vec2 screenPosition) {
+    const auto layers = LayersInDrawingOrder();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const HitTester* tester = (*layer)->FirstComponent<HitTester>();
+        if (!tester || !tester->IsRunning()) continue;
+        if (SceneObject* hit = Hit(**layer, screenPosition)) return hit;
+    }
+    return nullptr;
+}
+
+bool TakesInput(const SceneObject& object) {
+    const CanvasGroup* group = object.FirstComponent<CanvasGroup>();
+    if (group && group->IsRunning() && !group->interactable) return false;
+    return !object.Parent() || TakesInput(*object.Parent());
+}
+
+}  // namespace tessaline

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace tessaline {
+
+/// A text that the user types, shown in `label` around the caret when there is more than fits. The label's `wrap`
+/// decides between one line and several.
+class InputField : public Selectable {
+public:
+    void Describe(Fields& fields) override;
+
+    const std::string& GetText() const { return text_; }
+    /// Puts the caret at the end.
+    void SetText(std::string text);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnSelect() override;
+    void OnDeselect() override;
+    void OnText(std::string_view text) override;
+    void OnKey(Key key) override;
+    void OnSubmit() override;
+
+protected:
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    void Replace(std::size_t from, std::size_t count, std::u32string_view with);
+    std::u32string Glyphs() const;
+    TextLayout LayOut(std::u32string_view glyphs) const;
+    bool Fits(std::u32string_view glyphs) const;
+    void Show();
+
+    std::string text_;
+    Handle<Text> label_;
+    Handle<SceneObject> placeholder_;
+    bool masked_ = false;
+
+    Handle<Graphic> caret_;
+    std::size_t caretIndex_ = 0;
+    std::size_t firstShown_ = 0;
+    double lastEdit_ = 0;
+    bool focused_ = false;
+};
+
+}  // namespace tessaline

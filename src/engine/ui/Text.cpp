@@ -1,0 +1,42 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+
+#include "engine/assets/Font.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Utf8.h"
+
+namespace tessaline {
+
+void Text::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields("text", text_);
+    fields("fontSize", style_.fontSize);
+    fields("align", style_.align);
+    fields("wrap", style_.wrap);
+    fields("shrinkToFit", shrinkToFit_);
+}
+
+void Text::PopulateMesh(Mesh& mesh) {
+    const std::u32string characters = DecodeUtf8(text_);
+    const Rect rect = Object().LocalRect();
+    TextStyle style = style_;
+    if (const float width = TextWidth(characters, style.fontSize); shrinkToFit_ && width > rect.Size().x)
+        style.fontSize *= rect.Size().x / width;
+    const TextLayout layout = LayOutText(characters, style, rect);
+
+    // Glyphs sit whole pixels from the top left corner, which is drawn on a pixel: so they stay sharp.
+    const float density = Screen::PixelsPerUnit();
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(style.fontSize * density)), 1, 1024);
+    const Vec2 corner{rect.min.x, rect.max.y};
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (!IsVisibleCharacter(characters[i])) continue;
+        const Font::Glyph glyph = Font::Default().Rasterise(characters[i], pixelSize);
+        const Vec2 topLeft = corner + (glm::round((layout.pens[i] - corner) * density) + Vec2(glyph.offset)) / density;
+        const Vec2 size = Vec2(glyph.bitmap->size) / density;
+        mesh.AddQuad({{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, GetColor());
+        mesh.glyphs.push_back(glyph.bitmap);
+    }
+}
+
+}  // namespace tessaline

@@ -1,0 +1,90 @@
+#include "drive/Driver.h"
+
+#include "engine/platform/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+
+namespace tessaline {
+namespace {
+
+Device Windowless(Device device, const Options& options) {
+    if (options.size) device.screenSize = *options.size;
+    if (!device.virtualClock) device.virtualClock = std::chrono::system_clock::now();
+    return device;
+}
+
+void List(SceneObject& object, std::vector<Driver::Entry>& entries) {
+    if (!object.IsActive()) return;
+    Driver::Entry& entry = entries.emplace_back();
+    entry.path = object.Path();
+    entry.rect = Screen::WorldToPixels().Bounds(object.WorldBounds());
+    if (const auto text = object.GetComponent<Text>(); text && text->IsRunning()) entry.text = text->GetText();
+    if (const auto image = object.GetComponent<Image>(); image && image->IsRunning() && image->GetSprite())
+        entry.sprite = image->GetSprite()->Path();
+    for (int i = 0; i < object.ChildCount(); ++i) List(object.Child(i), entries);
+}
+
+}  // namespace
+
+Driver::Driver(const Options& options, Device device) : app(options, Windowless(std::move(device), options)) {}
+
+void Driver::Start(const std::string& scene) {
+    app.Start(scene);
+    Frame();
+}
+
+void Driver::Frame() {
+    if (Application::IsQuitting()) return;
+    app.engine.Settle();
+    app.engine.RunFrame(kFrameSeconds);
+}
+
+void Driver::Wait(double seconds) {
+    for (auto frames = std::ceil((seconds - kTimeTolerance) / kFrameSeconds); frames > 0; --frames) Frame();
+}
+
+void Driver::Down(Vec2 position) {
+    Input::Current().Move(position);
+    Input::Current().Press();
+    Frame();
+}
+
+void Driver::Move(Vec2 position) {
+    Input::Current().Move(position);
+    Frame();
+}
+
+void Driver::Up() {
+    Input::Current().Release();
+    Frame();
+}
+
+void Driver::Type(std::string text) {
+    const auto selected = Input::Current().Selected();
+    if (!selected || !selected->GetComponent<InputField>()) throw std::runtime_error("no input field has the focus");
+    Input::Current().Type(std::move(text));
+    Frame();
+}
+
+void Driver::SetOnline(bool online) {
+    app.engine.device.reachability = online ? Reachability::LocalArea : Reachability::None;
+}
+
+void Driver::Focus() {
+    app.engine.SetFocus(true);
+    Frame();
+}
+
+std::vector<Driver::Entry> Driver::Tree() const {
+    std::vector<Entry> entries;
+    for (SceneObject* layer : LayersInDrawingOrder()) List(*layer, entries);
+    return entries;
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    camera_.SavePng(file);
+}
+
+}  // namespace tessaline

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/platform/Camera.h"
+
+namespace tessaline {
+
+/// Runs the application with no window and no sound device, at 60 frames to the second of virtual time. Positions are
+/// window pixels from the top left.
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    /// An active object, as the `tree` command lists it.
+    struct Entry {
+        std::string path;
+        Rect rect;
+        std::optional<std::string> text, sprite;
+    };
+
+    explicit Driver(const Options& options, Device device = {});
+
+    /// Loads the first scene and runs its first frame.
+    void Start(const std::string& scene);
+    /// Runs one line of the protocol and gives its line of JSON.
+    std::string Execute(std::string_view line);
+
+    /// One frame. Answers from the SDK and the web that are already under way get to arrive first.
+    void Frame();
+    void Wait(double seconds);
+
+    // One event, then one frame.
+    void Down(Vec2 position);
+    void Move(Vec2 position);
+    void Up();
+    /// Throws std::runtime_error when no input field has the focus.
+    void Type(std::string text);
+
+    void SetOnline(bool online);
+    void Focus();
+
+    /// In drawing order.
+    std::vector<Entry> Tree() const;
+    void Shot(const std::filesystem::path& file);
+
+    App app;
+
+private:
+    Camera camera_;
+};
+
+}  // namespace tessaline
