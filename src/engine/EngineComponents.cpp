@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/Animator.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/effects/SkeletonGraphic.h"
 #include "engine/physics/Area.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +27,7 @@ void AddEngineComponents(ComponentTypes& types) {
     types.Add<Image>("Image");
     types.Add<InputField>("InputField");
     types.Add<ParticleSystem>("ParticleSystem");
+    types.Add<SkeletonGraphic>("SkeletonGraphic");
     types.Add<Text>("Text");
     types.Add<Toggle>("Toggle");
 }
