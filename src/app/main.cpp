@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "engine/audio/Speaker.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 
 namespace tessaline {
@@ -12,7 +13,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kFrame = std::chrono::nanoseconds(1'000'000'000 / 60);
+Clock::duration FrameLength() {
+    return Clock::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate();
+}
 
 void Play(const Options& options) {
     Window window(Application::ProductName(), options.size);
@@ -29,7 +32,7 @@ void Play(const Options& options) {
 
     auto last = Clock::now(), due = last;
     while (!Application::IsQuitting()) {
-        due = std::max(due + kFrame, Clock::now());
+        due = std::max(due + FrameLength(), Clock::now());
         std::this_thread::sleep_until(due);
         window.PumpEvents(app.engine);
         const auto now = Clock::now();

@@ -67,6 +67,10 @@ std::string Application::Version() {
     return TESSALINE_VERSION;
 }
 
+bool Application::IsDevelopmentBuild() {
+    return ThisDevice().developmentBuild;
+}
+
 const fs::path& Application::DataFolder() {
     return ThisDevice().dataFolder;
 }

@@ -13,6 +13,7 @@ public:
     static std::string Identifier() { return "com.and.tessaline"; }
     static std::string ProductName() { return "Tessaline"; }
     static std::string Version();
+    static bool IsDevelopmentBuild();
 
     /// The persistent data folder.
     static const std::filesystem::path& DataFolder();

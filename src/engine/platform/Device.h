@@ -11,6 +11,12 @@
 
 namespace tessaline {
 
+#ifdef NDEBUG
+inline constexpr bool kDebugBuild = false;
+#else
+inline constexpr bool kDebugBuild = true;
+#endif
+
 enum class Platform { Linux, Android, IPhone };
 
 enum class Reachability { None, CarrierData, LocalArea };
@@ -25,6 +31,8 @@ struct Device {
     std::filesystem::path extraAssets;
 
     Platform platform = Platform::Linux;
+    /// Switches on the aids that players do not see.
+    bool developmentBuild = kDebugBuild;
     /// At the start, in pixels.
     Vec2i screenSize{540, 960};
     /// 0 when unknown.

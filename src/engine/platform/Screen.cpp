@@ -8,6 +8,13 @@ namespace {
 Vec2i size{1, 1};
 bool invalid = true;
 
+constexpr int kUsualFrameRate = 60;
+
+struct Pacing {
+    int frameRate = kUsualFrameRate;
+    bool verticalSync = true;
+};
+
 }  // namespace
 
 Vec2i Screen::Size() {
@@ -40,6 +47,22 @@ Affine Screen::WorldToPixels() {
 
 Vec2 Screen::ToWorld(Vec2 pixels) {
     return (pixels - Vec2(size) * 0.5f) * Vec2{1, -1} / PixelsPerUnit();
+}
+
+int Screen::TargetFrameRate() {
+    return Engine::Local<Pacing>().frameRate;
+}
+
+void Screen::SetTargetFrameRate(int rate) {
+    Engine::Local<Pacing>().frameRate = rate > 0 ? rate : kUsualFrameRate;
+}
+
+bool Screen::VerticalSync() {
+    return Engine::Local<Pacing>().verticalSync;
+}
+
+void Screen::SetVerticalSync(bool on) {
+    Engine::Local<Pacing>().verticalSync = on;
 }
 
 void Screen::Invalidate() {

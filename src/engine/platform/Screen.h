@@ -21,6 +21,13 @@ public:
     static Vec2 ToPixels(Vec2 world) { return WorldToPixels()(world); }
     static Vec2 ToWorld(Vec2 pixels);
 
+    /// Frames a second that the window aims for: 60 until it is set, and again after anything below 1.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int rate);
+    /// Whether a picture waits for the display's refresh, as it does until told otherwise.
+    static bool VerticalSync();
+    static void SetVerticalSync(bool on);
+
     /// Says that something visible has changed. Frames in which nobody says so are not drawn.
     static void Invalidate();
     /// Whether anybody has said so since the last call.

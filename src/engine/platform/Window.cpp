@@ -144,6 +144,7 @@ struct Window::Interior {
         OrThrow(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window"),
         SDL_DestroyRenderer};
     Painter painter{renderer.get()};
+    bool verticalSync = true;
 };
 
 Window::Window(const std::string& title, std::optional<Vec2i> size)
@@ -189,6 +190,8 @@ void Window::PumpEvents(Engine& engine) {
 
 void Window::Present() {
     if (!Screen::TakeInvalidation()) return;
+    if (const bool sync = Screen::VerticalSync(); std::exchange(interior_->verticalSync, sync) != sync)
+        SDL_RenderSetVSync(interior_->renderer.get(), sync);
     interior_->painter.Paint();
     SDL_RenderPresent(interior_->renderer.get());
 }
