@@ -63,10 +63,11 @@ std::vector<std::string> AssetBundle::AssetPaths() const {
 
 std::optional<AssetFile> AssetBundle::Find(std::string_view name, std::span<const std::string_view> extensions) const {
     const std::string wanted = LowerAscii(name);
+    const bool isListed = entries_.contains(wanted);
     for (const auto& [listed, bytes] : entries_) {
         std::filesystem::path path = listed;
         const std::string extension = path.extension();
-        const bool named = listed == wanted || path.filename() == wanted || path.stem() == wanted;
+        const bool named = isListed ? listed == wanted : path.filename() == wanted || path.stem() == wanted;
         if (named && std::ranges::count(extensions, extension))
             return AssetFile{path.replace_extension(), extension, bytes};
     }
