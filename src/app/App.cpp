@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "engine/platform/Window.h"
+#include "sdk/Install.h"
 
 namespace tessaline {
 namespace {
@@ -18,7 +19,9 @@ Device WithOptions(Device device, const Options& options) {
 
 }  // namespace
 
-App::App(const Options& options, Device device) : engine(WithOptions(std::move(device), options)) {}
+App::App(const Options& options, Device device) : engine(WithOptions(std::move(device), options)) {
+    InstallSdk(engine);
+}
 
 App::~App() = default;
 
