@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "engine/platform/Window.h"
+#include "framework/Install.h"
 #include "sdk/Install.h"
 
 namespace tessaline {
@@ -21,6 +22,7 @@ Device WithOptions(Device device, const Options& options) {
 
 App::App(const Options& options, Device device) : engine(WithOptions(std::move(device), options)) {
     InstallSdk(engine);
+    InstallFramework(engine);
 }
 
 App::~App() = default;

@@ -1,0 +1,31 @@
+#include "framework/Install.h"
+
+#include "engine/Engine.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/data/DataMgr.h"
+#include "framework/events/EventManager.h"
+#include "framework/screens/PopUpStack.h"
+#include "framework/screens/UICallBack.h"
+#include "framework/screens/UIManager.h"
+#include "framework/screens/UINoNetwork.h"
+#include "framework/screens/UITips.h"
+
+namespace tessaline {
+
+void InstallFramework(Engine& engine) {
+    DataMgr::Reset();
+    EventManager::Reset();
+    UIEventListener::ClickListenerHandle = nullptr;
+
+    ComponentTypes& types = engine.componentTypes;
+    types.Add<AudioManager>("AudioManager");
+    types.Add<IAdaptiveEvent>("IAdaptiveEvent");
+    types.Add<PopUpStack>("PopUpStack");
+    types.Add<UICallBack>("UICallBack");
+    types.Add<UIEventListener>("UIEventListener");
+    types.Add<UIManager>("UIManager");
+    types.Add<UINoNetwork>("UINoNetwork");
+    types.Add<UITips>("UITips");
+}
+
+}  // namespace tessaline

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/data/PlayerData.h"
+
+namespace tessaline {
+
+/// The player model with its save files, and a few game-wide values. Main thread only, except for the attribution.
+class DataMgr {
+public:
+    /// None until LoadPlayerData has run, and the same instance from then on.
+    static inline std::unique_ptr<PlayerData> playerData;
+
+    /// A save that fails is logged as an error, and play goes on.
+    static void SavaPlayerData();
+    /// From the save file, else from its backup, else a new model.
+    static void LoadPlayerData();
+
+    /// The value that the ad events carry.
+    static std::string GetVer() { return "F-" + playerData->ver; }
+    /// Unix time in whole seconds.
+    static std::int64_t GetTime();
+
+    static void PauseGame() {}
+    static void ContinueGame() {}
+    static void SaveServerData() {}
+    static void SetServerData() {}
+
+    /// As before the first launch.
+    static void Reset();
+
+    // The install attribution. The SDK reports it from its own thread, so these take the event bus's lock.
+
+    static void SetAttribution(bool organic, std::string channel);
+    static bool IsFinshCallBack();
+    static bool IsOrganic();
+    /// The ad network's name without blanks, in lower case.
+    static std::string Chanel();
+
+    // Record files
+
+    static inline const std::string bakSuffix = "bak.txt";
+    static inline const std::string txtSuffix = ".txt";
+
+    template <Record T>
+    static void UniversalSaveDataByBF(const std::string& path, const T& t) {
+        SavaDataByBF(path + txtSuffix, t);
+    }
+
+    /// The main file's record, which then becomes the backup; else the backup's.
+    template <Record T>
+    static std::optional<T> UniversalLoadDataByBF(const std::string& path) {
+        std::optional<T> record = LoadDataByBF<T>(path + txtSuffix);
+        if (!record) return LoadDataByBF<T>(path + bakSuffix);
+        SavaDataByBF(path + bakSuffix, *record);
+        return record;
+    }
+
+    /// Leaves the file whole or untouched. After a failure it makes room and tries once more, and then logs an error.
+    template <Record T>
+    static void SavaDataByBF(const std::string& path, const T& t) {
+        WriteRecord(path, Fields::Of(t));
+    }
+
+    /// None unless the file holds a whole, well-typed record.
+    template <Record T>
+    static std::optional<T> LoadDataByBF(const std::string& path) {
+        T record{};
+        if (!ReadRecord(path, Fields::Of(record))) return std::nullopt;
+        return record;
+    }
+
+    /// Deletes the data folder's "adc3", a cache that can be spared.
+    static void DeleteAdc3();
+
+    // Game-wide values
+
+    static inline Vec2 CurPhoneCanvasPos{0};  ///< The screen's size in pixels at start-up.
+    static constexpr std::int64_t DaysTotalSecond = 86400;
+    static constexpr std::int64_t WeeksTotalSecond = 604800;
+    static constexpr std::int64_t MonthlyCardTotalSecond = 2592000;
+    static inline std::string ver = "0";
+    static inline double curLevel = 0;
+    static inline double curPlayLevel = 1;
+    static inline float enemyScale = 1;
+    static inline float panelScale = 1.4f;
+    static inline float rankNum = 0;
+    static inline bool isPlayerBeTouch = false;
+    static inline bool isPlayerResurgence = false;
+    static inline bool isPlayerCanMove = false;
+    static inline bool isHadDoubleExp = false;
+    static inline bool isHadVexil = false;
+    static inline int VexilLevel = 22;
+    static inline double curExp = 0;
+    static inline double curHp = 0;
+    static inline bool isStopCreateEmeny = false;
+
+private:
+    static void WriteRecord(const std::string& path, const Fields& record);
+    static bool ReadRecord(const std::string& path, const Fields& record);
+
+    static inline bool isFinshCallBack = false;
+    static inline bool isOrganic = true;
+    static inline std::string chanel;
+};
+
+}  // namespace tessaline

@@ -1,0 +1,44 @@
+#include "framework/data/PlayerData.h"
+
+namespace tessaline {
+
+void PlayerData::Describe(Fields& fields) {
+    fields("uid", uid);
+    fields("adid", adid);
+    fields("UserName", UserName);
+    fields("Password", Password);
+    fields("NickName", NickName);
+    fields("setUpTime", setUpTime);
+    fields("isFirstLogin", isFirstLogin);
+    fields("isFirstLoading", isFirstLoading);
+    fields("curLanguage", curLanguage);
+    fields("day_end", day_end);
+    fields("day_end_last", day_end_last);
+    fields("week_end", week_end);
+    fields("week_end_last", week_end_last);
+    fields("musicVolum", musicVolum);
+    fields("soundVolum", soundVolum);
+    fields("isVip", isVip);
+    fields("isAppReviewed", isAppReviewed);
+    fields("isVibrate", isVibrate);
+    fields("ver", ver);
+    fields("version", version);
+    fields("IsFirstOpenSelectMode", IsFirstOpenSelectMode);
+    fields("NoAdsTipsOpend", NoAdsTipsOpend);
+    fields("IsFirstStartGame", IsFirstStartGame);
+    fields("passNum", passNum);
+    fields("RateReset", RateReset);
+    fields("IsPlayGame", IsPlayGame);
+    fields("is_revive", is_revive);
+    fields("is_record", is_record);
+    fields("life_score", life_score);
+    fields("Bureauscore", Bureauscore);
+    fields("maxScore", maxScore);
+    fields("item_Score", item_Score);
+    fields("probTrashNum", probTrashNum);
+    fields("probBombNum", probBombNum);
+    fields("Itemlv", Itemlv);
+    fields("ready_itemlv", ready_itemlv);
+}
+
+}  // namespace tessaline

@@ -1,0 +1,91 @@
+#include "framework/data/Secret.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+// The sealed form is the nonce, the tag and the cipher text, in hexadecimal.
+
+namespace tessaline {
+namespace {
+
+constexpr int kKeySize = 32, kNonceSize = 12, kTagSize = 16;
+
+using Bytes = std::vector<unsigned char>;
+
+enum class Direction { Unseal, Seal };
+
+std::filesystem::path KeyFile() {
+    return Application::DataFolder() / "Secret.key";
+}
+
+Bytes RandomBytes(int count) {
+    Bytes bytes(count);
+    if (RAND_bytes(bytes.data(), count) != 1) throw std::runtime_error("there are no random bytes to seal with");
+    return bytes;
+}
+
+std::optional<Bytes> StoredKey() {
+    const auto key = ReadFile(KeyFile());
+    if (!key || key->size() != kKeySize) return std::nullopt;
+    return Bytes(key->begin(), key->end());
+}
+
+Bytes StoredOrNewKey() {
+    if (const auto key = StoredKey()) return *key;
+    Bytes key = RandomBytes(kKeySize);
+    ReplaceFile(KeyFile(), std::string(key.begin(), key.end()), Readers::OnlyUser);
+    return key;
+}
+
+/// Works in place, on the text behind the nonce and the tag. Sealing fills the tag in; unsealing checks it.
+bool Transform(Bytes& box, const Bytes& key, Direction direction) {
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
+    EVP_CIPHER_CTX* cipher = owner.get();
+    unsigned char *nonce = box.data(), *tag = nonce + kNonceSize, *text = tag + kTagSize;
+    int size = static_cast<int>(box.size()) - kNonceSize - kTagSize;
+    const bool seals = direction == Direction::Seal;
+    return cipher && EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, key.data(), nonce, seals) == 1 &&
+           EVP_CipherUpdate(cipher, text, &size, text, size) == 1 &&
+           (seals || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1) &&
+           EVP_CipherFinal_ex(cipher, text + size, &size) == 1 &&
+           (!seals || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, kTagSize, tag) == 1);
+}
+
+std::string Seal(const std::string& text) {
+    Bytes box = RandomBytes(kNonceSize + kTagSize);
+    box.insert(box.end(), text.begin(), text.end());
+    std::string hex(2 * box.size(), '\0');
+    if (!Transform(box, StoredOrNewKey(), Direction::Seal) ||
+        !OPENSSL_buf2hexstr_ex(hex.data(), hex.size() + 1, nullptr, box.data(), box.size(), '\0'))
+        throw std::runtime_error("a secret could not be sealed");
+    return hex;
+}
+
+std::string Unseal(const std::string& hex) {
+    Bytes box(hex.size() / 2);
+    if (box.size() <= kNonceSize + kTagSize) return {};
+    const auto key = StoredKey();
+    const bool opened = key && OPENSSL_hexstr2buf_ex(box.data(), box.size(), nullptr, hex.c_str(), '\0') &&
+                        Transform(box, *key, Direction::Unseal);
+    return opened ? std::string(box.begin() + kNonceSize + kTagSize, box.end()) : std::string();
+}
+
+}  // namespace
+
+void FieldCodec<Secret>::Read(Secret& secret, const FieldReader& reader) {
+    secret.text = Unseal(reader.Text());
+}
+
+void FieldCodec<Secret>::Write(const Secret& secret, FieldWriter writer) {
+    std::string sealed;
+    if (!secret.text.empty()) Guarded([&] { sealed = Seal(secret.text); });
+    writer.Put(sealed);
+}
+
+}  // namespace tessaline

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tessaline {
+
+/// On the pop-up layer, beside an invisible graphic as large as the view. Masks lie behind all the pop-ups and go as
+/// soon as a close begins, so they cannot do this: only the front pop-up is seen and takes taps while the others wait
+/// their turn, and no tap gets past the layer until the last one is quite gone. Screens without a mask are left alone.
+class PopUpStack : public Component {
+protected:
+    void OnLateFrame() override;
+};
+
+}  // namespace tessaline

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/screens/UIEventListener.h"
+
+namespace tessaline {
+
+enum class UIOpenUIAniType { None, PopIn, FadeIn, MoveUpIn, MoveDownIn, MoveLeftIn, MoveRightIn };
+enum class UICloseUIAniType { None, PopOut, FadeOut, MoveUpOut, MoveDownOut, MoveLeftOut, MoveRightOut };
+
+EnumNames<UIOpenUIAniType> NamesOf(UIOpenUIAniType);
+EnumNames<UICloseUIAniType> NamesOf(UICloseUIAniType);
+
+/// What all screens share: open and close animations, a mask behind them, and a close button that needs no code. A
+/// screen that lists fields of its own calls this Describe first.
+class UIBase : public Component {
+public:
+    static constexpr float AniTime = 0.3f;
+
+    void Describe(Fields& fields) override;
+
+    /// Once, before the screen is first shown.
+    virtual void OnCreateUI() = 0;
+    /// Each time it is shown, just after the open animation has started.
+    virtual void OnOpenUI() = 0;
+    /// When it is hidden, and when it is destroyed.
+    virtual void OnCloseUI() = 0;
+
+    /// Removes the mask, plays the close animation, hides the screen and calls `callback`. Meanwhile the screen takes
+    /// no input, and another call does nothing.
+    void DoCloseUI(std::function<void()> callback = nullptr);
+    /// The usual way out: DoCloseUI, then the manager destroys the screen, and then `followUp` runs.
+    void Dismiss(std::function<void()> followUp = nullptr);
+    bool IsClosing() const { return closing_; }
+
+    /// The listener of the child at a path. Throws std::runtime_error when there is no such child.
+    UIEventListener& Register(std::string_view name) { return UIEventListener::Get(Object().At(name)); }
+
+    /// Lets the pointer through the screen, until OnResume.
+    void OnPause();
+    void OnResume();
+
+    /// What the animations move or scale. By default the whole screen.
+    Handle<SceneObject> Content;
+    Handle<CanvasGroup> canvasGroup;
+    UIOpenUIAniType uiOpenUIAniType = UIOpenUIAniType::None;
+    UICloseUIAniType uiCloseUIAniType = UICloseUIAniType::None;
+    /// A template. While the screen is shown, its copy `maskObj` lies behind all the screens of the layer.
+    Handle<SceneObject> mask;
+    Handle<Button> defaultCloseBtn;
+    Handle<SceneObject> maskObj;
+    /// The display's size in pixels when the screen was made: how far the move animations go.
+    int width = 0, height = 0;
+
+protected:
+    using Component::OnPause;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ShowMask();
+    void RemoveMask();
+    void SetClosing(bool closing);
+    Tween AnimateIn();
+    Tween AnimateOut();
+    Tween SlideIn(Vec2i from);
+    void UndoCloseAnimation();
+
+    Tween animation_;
+    bool closing_ = false;
+};
+
+}  // namespace tessaline

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/platform/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/screens/UIBase.h"
+
+namespace tessaline {
+
+class UITips;
+
+/// Starts the game, pumps the event bus every frame, and makes, shows and destroys the screens. Full screens are made
+/// under its own object and pop-ups under `popUI`; within a layer the screen opened last is in front.
+class UIManager : public Component {
+public:
+    /// None in a scene without one.
+    static Handle<UIManager> Instance();
+
+    void Describe(Fields& fields) override;
+
+    // Screens
+
+    /// Makes the screen from its template unless it is registered, shows it and brings it to the front. `callback`
+    /// goes to its UICallBack, if it has one. Throws std::runtime_error when there is no such screen.
+    void OpenUI(const std::string& name, std::function<void()> callback, bool isPopUI);
+    void OpenUI(const std::string& name, bool isPopUI) { OpenUI(name, nullptr, isPopUI); }
+    /// At once, without the close animation. A screen that is only hidden stays registered.
+    void CloseUI(const std::string& name, bool isDestory);
+    void CloseAllUI();
+    void CloseAllUIWithOut(const Handle<UIBase>& uiBase);
+    void DestroyUI(const std::string& uiName) { CloseUI(uiName, true); }
+    void DestroyUI(UIBase& uiBase);
+
+    /// A component of a registered screen, or none.
+    template <class T>
+    Handle<T> GetUI(const std::string& uiName) const {
+        const Handle<UIBase> screen = Registered(uiName);
+        return screen ? screen->GetComponent<T>() : nullptr;
+    }
+    /// Opens the screen first.
+    template <class T>
+    Handle<T> GetUI(const std::string& name, bool isPopUI) {
+        OpenUI(name, isPopUI);
+        return GetUI<T>(name);
+    }
+    /// Registered, whether shown or hidden.
+    bool GetUIIsOpened(const std::string& name) const { return static_cast<bool>(Registered(name)); }
+    bool GetUIActive(const std::string& name) const;
+
+    /// Switches all pointer input of the canvas on or off.
+    void ConTrollerScreenClick(bool isCanClick) { graphicRaycaster->SetEnabled(isCanClick); }
+
+    // Level screens
+
+    /// Empty for a level that the table lacks.
+    static std::string GetUILevelName(double level);
+    /// Destroys the last level's screen and this level's.
+    void DestroyLevelUI(double level);
+    static int GetCurLevelConfigCount();
+
+    // Notices
+
+    /// A toast that begins to fade after `staryTime` seconds.
+    void ShowTips(const std::string& tips, float staryTime);
+    /// Flashes the wrong-move marker at a world position.
+    void GetImgWrong(Vec3 target);
+
+    /// Whether the device is online.
+    static bool CheckNetWork();
+    /// `callback` runs when the player leaves the pop-up, which is only possible online.
+    void OpenUINoNetwork(std::function<void()> callback);
+    /// Opens the no-network pop-up if the device is offline.
+    void GetNoNetwork();
+    /// The same with a line in the log, for when the focus comes back.
+    void CheckNetWorkIsConnect();
+
+    // Start-up
+
+    /// The SDK's start-up answer, on the SDK's thread.
+    static void Result(const std::string& adid, bool is_organic, const std::string& adNetwork,
+                       const std::string& adgroup);
+    static std::string GetMacAddress() { return {}; }
+
+    Handle<SceneObject> popUI;
+    Handle<CanvasScaler> mainCanvas;
+    Vec2 rectSize{0};
+    Handle<Image> imgWrong;
+    Handle<SceneObject> supriteLevel;
+    /// Unix seconds. The ad gates renew the start after every ad.
+    std::int64_t levelStartTime = Time::UnixSeconds();
+    std::int64_t levelEndTime = Time::UnixSeconds();
+    int curLevelFaultsTimes = 0;
+    std::string LastLevelName;
+    bool FirstLoginIntoGame = true;
+    float ScreenWidth = 0, ScreenHeight = 0;
+    Handle<UITips> uiTips;
+    Handle<HitTester> graphicRaycaster;
+    double StarTime = 0;
+    float timeCD = 0;
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnFocus(bool focused) override;
+
+private:
+    Handle<UIBase> Registered(const std::string& name) const;
+    Handle<UIBase> Make(const std::string& name, SceneObject& layer);
+
+    static inline Handle<UIManager> _instance;
+    std::map<std::string, Handle<UIBase>> uis;
+    Color fadeColor = kWhite.WithAlpha(0);
+    Tween tweenerWrong;
+};
+
+}  // namespace tessaline
