@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "engine/Engine.h"
+#include "standin/phone/Phone.h"
 
 namespace tessaline {
 
@@ -17,6 +18,7 @@ public:
     void Start(const std::string& scene);
 
     Engine engine;
+    standin::Phone phone{engine};
 };
 
 }  // namespace tessaline

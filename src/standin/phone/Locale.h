@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessaline::standin::phone {
+
+/// "zh-CN" for the locale name "zh_CN.UTF-8"; "en-US" for one that names no language, such as "C".
+std::string LanguageTag(std::string_view localeName);
+/// That of the user's environment.
+std::string UserLanguageTag();
+
+/// "Chinese" for "zh". A code that is not known stands for itself.
+std::string EnglishLanguageName(const std::string& code);
+
+}  // namespace tessaline::standin::phone
