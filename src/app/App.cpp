@@ -2,6 +2,7 @@
 
 #include "engine/platform/Window.h"
 #include "framework/Install.h"
+#include "game/Install.h"
 #include "sdk/Install.h"
 
 namespace tessaline {
@@ -23,6 +24,7 @@ Device WithOptions(Device device, const Options& options) {
 App::App(const Options& options, Device device) : engine(WithOptions(std::move(device), options)) {
     InstallSdk(engine);
     InstallFramework(engine);
+    InstallGame(engine);
 }
 
 App::~App() = default;

@@ -130,8 +130,10 @@ private:
         }
         const Vec2 room = here.clip.Size();
         if (here.alpha <= 0 || room.x < 1 || room.y < 1) return;
-        if (graphic) Guarded([&] { PaintGraphic(*graphic, here); });
+        const auto paintOwn = [&] { PaintGraphic(*graphic, here); };
+        if (graphic && !graphic->aboveChildren) Guarded(paintOwn);
         for (int i = 0; i < object.ChildCount(); ++i) PaintTree(object.Child(i), here);
+        if (graphic && graphic->aboveChildren) Guarded(paintOwn);
     }
 
     void PaintGraphic(Graphic& graphic, const Surroundings& here) {

@@ -7,6 +7,7 @@ namespace tessaline {
 void Graphic::Describe(Fields& fields) {
     fields("color", color_);
     fields("raycastTarget", raycastTarget);
+    fields("aboveChildren", aboveChildren);
 }
 
 void Graphic::SetColor(Color color) {

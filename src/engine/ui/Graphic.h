@@ -23,6 +23,8 @@ public:
 
     /// False lets the pointer through.
     bool raycastTarget = true;
+    /// Drawn after its object's children instead of before them: for a text whose backing is its child.
+    bool aboveChildren = false;
 
 protected:
     /// Fills an empty mesh. By default, one quad of plain colour.

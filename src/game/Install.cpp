@@ -1,0 +1,37 @@
+#include "game/Install.h"
+
+#include "engine/Engine.h"
+#include "game/GameManager.h"
+#include "game/screens/HiddenOnceAdFree.h"
+#include "game/screens/UIFeedback.h"
+#include "game/screens/UIGameOver.h"
+#include "game/screens/UIImgTxtTips.h"
+#include "game/screens/UIInterstitialAdsTip.h"
+#include "game/screens/UIItem.h"
+#include "game/screens/UILevelUp.h"
+#include "game/screens/UIMain.h"
+#include "game/screens/UINoAdsTips.h"
+#include "game/screens/UIPause.h"
+#include "game/screens/UIRate.h"
+#include "game/screens/UISetting.h"
+
+namespace tessaline {
+
+void InstallGame(Engine& engine) {
+    ComponentTypes& types = engine.componentTypes;
+    types.Add<GameManager>("GameManager");
+    types.Add<HiddenOnceAdFree>("HiddenOnceAdFree");
+    types.Add<UIFeedback>("UIFeedback");
+    types.Add<UIGameOver>("UIGameOver");
+    types.Add<UIImgTxtTips>("UIImgTxtTips");
+    types.Add<UIInterstitialAdsTip>("UIInterstitialAdsTip");
+    types.Add<UIItem>("UIItem");
+    types.Add<UILevelUp>("UILevelUp");
+    types.Add<UIMain>("UIMain");
+    types.Add<UINoAdsTips>("UINoAdsTips");
+    types.Add<UIPause>("UIPause");
+    types.Add<UIRate>("UIRate");
+    types.Add<UISetting>("UISetting");
+}
+
+}  // namespace tessaline

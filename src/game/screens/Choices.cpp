@@ -1,0 +1,46 @@
+#include "game/screens/Choices.h"
+
+#include "framework/data/DataMgr.h"
+#include "game/GameManager.h"
+
+namespace tessaline {
+namespace {
+
+Handle<UIBase> UnlessLeft(const Handle<UIBase>& screen) {
+    return screen && !screen->IsClosing() ? screen : nullptr;
+}
+
+}  // namespace
+
+void DismissAfterAd(UIBase& screen, const std::string& placement, std::function<void()> followUp) {
+    GameManager::PlaqueAD(placement, placement, [asker = HandleTo(&screen), followUp = std::move(followUp)] {
+        if (asker) asker->Dismiss(followUp);
+    });
+}
+
+void RewardAfterAd(UIBase& screen, const std::string& placement, std::function<void(Handle<UIBase>)> reward) {
+    const auto given = std::make_shared<bool>(false);
+    GameManager::InspireAD(placement, placement, [asker = HandleTo(&screen), given, reward = std::move(reward)] {
+        if (!std::exchange(*given, true)) reward(UnlessLeft(asker));
+    });
+}
+
+void ClaimProps(UIBase& screen, const std::string& placement, Props props) {
+    RewardAfterAd(screen, placement, [props](const Handle<UIBase>& asker) {
+        if (!asker) return GrantProps(props);
+        asker->Dismiss([props] {
+            ResumePlay();
+            GrantProps(props);
+        });
+    });
+}
+
+void GrantProps(Props props) {
+    DataMgr::playerData->probTrashNum += props.trashBins;
+    DataMgr::playerData->probBombNum += props.bombs;
+    DataMgr::SavaPlayerData();
+}
+
+void ResumePlay() {}
+
+}  // namespace tessaline

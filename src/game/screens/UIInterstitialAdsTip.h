@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/Text.h"
+#include "framework/screens/UIBase.h"
+
+namespace tessaline {
+
+/// Says for two seconds that no ad is ready, and then hides itself.
+class UIInterstitialAdsTip : public UIBase {
+public:
+    void OnCreateUI() override;
+    void OnOpenUI() override;
+    void OnCloseUI() override;
+
+protected:
+    void OnFrame() override;
+
+private:
+    Handle<Text> txtTips;
+    int cd = 3;           ///< Whole seconds left.
+    float deltaTime = 0;  ///< Gathered towards the next whole second.
+};
+
+}  // namespace tessaline
