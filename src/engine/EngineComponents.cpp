@@ -10,6 +10,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RowLayout.h"
+#include "engine/ui/ScrollPane.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace tessaline {
@@ -23,11 +26,16 @@ void AddEngineComponents(ComponentTypes& types) {
     types.Add<CanvasGroup>("CanvasGroup");
     types.Add<CanvasScaler>("CanvasScaler");
     types.Add<Clip>("Clip");
+    types.Add<FitToRow>("FitToRow");
     types.Add<HitTester>("HitTester");
     types.Add<Image>("Image");
     types.Add<InputField>("InputField");
     types.Add<ParticleSystem>("ParticleSystem");
     types.Add<SkeletonGraphic>("SkeletonGraphic");
+    types.Add<RowLayout>("RowLayout");
+    types.Add<Scrollbar>("Scrollbar");
+    types.Add<ScrollPane>("ScrollPane");
+    types.Add<Slider>("Slider");
     types.Add<Text>("Text");
     types.Add<Toggle>("Toggle");
 }

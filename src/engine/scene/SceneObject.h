@@ -159,6 +159,8 @@ public:
     /// A world point in this object's space; the origin while the object is scaled to nothing.
     Vec2 ToLocal(Vec2 worldPoint) const;
     Rect WorldBounds() const { return ToWorld().Bounds(LocalRect()); }
+    /// The upright box around the rectangle in another object's space; empty while that is scaled to nothing.
+    Rect BoundsIn(const SceneObject& other) const;
     bool ContainsWorldPoint(Vec2 point) const;
 
 private:

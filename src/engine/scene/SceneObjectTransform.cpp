@@ -68,6 +68,11 @@ Vec2 SceneObject::ToLocal(Vec2 worldPoint) const {
     return toLocal ? (*toLocal)(worldPoint) : Vec2{0};
 }
 
+Rect SceneObject::BoundsIn(const SceneObject& other) const {
+    const auto toOther = other.ToWorld().Inverse();
+    return toOther ? (*toOther * ToWorld()).Bounds(LocalRect()) : Rect{};
+}
+
 bool SceneObject::ContainsWorldPoint(Vec2 point) const {
     const auto toLocal = ToWorld().Inverse();
     return toLocal && LocalRect().Contains((*toLocal)(point));

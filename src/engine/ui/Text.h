@@ -19,12 +19,18 @@ public:
 
 protected:
     void PopulateMesh(Mesh& mesh) override;
+    /// For each quad of the mesh, the y of the line it stands on.
+    const std::vector<float>& Baselines() const { return baselines_; }
+
+    /// Reads the tags that Markup.h describes. Off by default, so that what a player types is shown as typed.
+    bool richText_ = false;
 
 private:
     std::string text_;
     TextStyle style_;
     /// Makes the letters smaller when one line would be wider than the rectangle.
     bool shrinkToFit_ = false;
+    std::vector<float> baselines_;
 };
 
 }  // namespace tessaline
