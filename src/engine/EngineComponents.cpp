@@ -31,10 +31,10 @@ void AddEngineComponents(ComponentTypes& types) {
     types.Add<Image>("Image");
     types.Add<InputField>("InputField");
     types.Add<ParticleSystem>("ParticleSystem");
-    types.Add<SkeletonGraphic>("SkeletonGraphic");
     types.Add<RowLayout>("RowLayout");
     types.Add<Scrollbar>("Scrollbar");
     types.Add<ScrollPane>("ScrollPane");
+    types.Add<SkeletonGraphic>("SkeletonGraphic");
     types.Add<Slider>("Slider");
     types.Add<Text>("Text");
     types.Add<Toggle>("Toggle");

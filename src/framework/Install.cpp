@@ -9,6 +9,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UINoNetwork.h"
 #include "framework/screens/UITips.h"
+#include "framework/widgets/Widgets.h"
 
 namespace tessaline {
 
@@ -26,6 +27,7 @@ void InstallFramework(Engine& engine) {
     types.Add<UIManager>("UIManager");
     types.Add<UINoNetwork>("UINoNetwork");
     types.Add<UITips>("UITips");
+    AddWidgets(types);
 }
 
 }  // namespace tessaline

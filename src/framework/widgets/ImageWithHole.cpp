@@ -57,10 +57,8 @@ void ImageWithHole::RoundRect(Mesh& mesh) const {
     const float radius = std::max(std::min({Radius, Width / 2, Height / 2}), 0.f);
     const Rect centres{Window().min + radius, Window().max - radius}, uv = GetSprite() ? Mesh::kWholeUv : Rect{};
     // Counter-clockwise from the top right, each with the mesh's vertex in that corner of the window.
-    const std::pair<Vec2, int> fans[] = {{centres.max, 25},
-                                         {{centres.min.x, centres.max.y}, 6},
-                                         {centres.min, 2},
-                                         {{centres.max.x, centres.min.y}, 14}};
+    const std::pair<Vec2, int> fans[] = {
+        {centres.max, 25}, {{centres.min.x, centres.max.y}, 6}, {centres.min, 2}, {{centres.max.x, centres.min.y}, 14}};
 
     for (int quarter = 0; const auto& [centre, corner] : fans) {
         const int first = static_cast<int>(mesh.vertices.size());

@@ -55,7 +55,8 @@ public:
 
     int id = 0;
     Handle<Image> imgSelf;
-    /// Unless it is all zero, the top left corner of the box that drags stay in; the starting place is the bottom right.
+    /// Unless it is all zero, the top left corner of the box that drags stay in; the starting place is the bottom
+    /// right.
     Vec3 PosClamp;
     /// How far above the pointer the object is carried.
     float dragMoveOffsetY = 200;

@@ -8,7 +8,7 @@ namespace {
 constexpr int kChannel = 1;
 
 void PlayClick() {
-    AudioManager::Instance()->PlayAudioByResources("UniversalBtnClick", false, kChannel);
+    AudioManager::Instance->PlayAudioByResources("UniversalBtnClick", false, kChannel);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tessaline {
+
+class ComponentTypes;
+
+void AddWidgets(ComponentTypes& types);
+
+}  // namespace tessaline
