@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/physics/Collisions.h"
 #include "engine/physics/Contacts.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -58,7 +59,10 @@ void Engine::RunFrame(double seconds) {
     Time::Advance(seconds);
     Guarded([this] { onFrameStart.Invoke(); });
     Input::Current().Dispatch();
-    Time::RunFixedSteps([this] { scene.Run(Scene::Step::Fixed); });
+    Time::RunFixedSteps([this] {
+        scene.Run(Scene::Step::Fixed);
+        Collisions::Current().Update();
+    });
     Contacts::Current().Update();
     scene.RunFirstFrames();
     scene.Run(Scene::Step::Frame);

@@ -16,7 +16,9 @@ constexpr std::size_t kMostGlyphsKept = 2048;
 /// One font file, opened on first need.
 class Face {
 public:
-    explicit Face(const char* file) : file_(file) {}
+    /// Without `bytes`, they are read from `file`.
+    explicit Face(std::string file, std::optional<std::string> bytes = {})
+        : file_(std::move(file)), bytes_(std::move(bytes)) {}
     Face(const Face&) = delete;
     ~Face() {
         if (!font_) return;
@@ -35,15 +37,17 @@ public:
 private:
     void Open() {
         if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-        font_ = TTF_OpenFont(file_, size_);
+        font_ = bytes_ ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes_->data(), std::ssize(*bytes_)), true, size_)
+                       : TTF_OpenFont(file_.c_str(), size_);
         if (!font_) {
             TTF_Quit();
-            throw std::runtime_error(std::string("cannot open the font ") + file_);
+            throw std::runtime_error("cannot open the font " + file_);
         }
         TTF_SetFontHinting(font_, TTF_HINTING_NONE);
     }
 
-    const char* file_;
+    std::string file_;
+    std::optional<std::string> bytes_;
     TTF_Font* font_ = nullptr;
     int size_ = kMeasuringSize;
 };
@@ -91,20 +95,26 @@ struct Font::Interior {
 };
 
 Font::Font() : interior_(std::make_unique<Interior>()) {}
+
+Font::Font(AssetFile file)
+    : interior_(new Interior{.primary = Face(file.path + file.extension, std::move(file.bytes))}) {
+    interior_->primary.AtSize(kMeasuringSize);  // A faulty file fails here, and not at every drawing.
+}
+
 Font::~Font() = default;
 
 Font& Font::Default() {
     return Engine::Local<Font>();
 }
 
-float Font::Advance(char32_t character) {
+float Font::Advance(char32_t character) const {
     if (character < U' ') return 0;
     auto [entry, isNew] = interior_->advances.try_emplace(character);
     if (isNew) entry->second = Metrics(interior_->FaceOf(character).AtSize(kMeasuringSize), character).advance;
     return entry->second / kMeasuringSize;
 }
 
-Font::Glyph Font::Rasterise(char32_t character, int pixelSize) {
+Font::Glyph Font::Rasterise(char32_t character, int pixelSize) const {
     auto& glyphs = interior_->glyphs;
     if (const auto kept = glyphs.find({character, pixelSize}); kept != glyphs.end()) return kept->second;
     if (glyphs.size() >= kMostGlyphsKept) glyphs.clear();

@@ -60,23 +60,22 @@ std::optional<PointerButton> ButtonOf(Uint8 button) {
     }
 }
 
-void OnKeyDown(const SDL_Keysym& key) {
-    Input& input = Input::Current();
-    switch (key.sym) {
-        case SDLK_BACKSPACE: return input.PressKey(Key::Backspace);
-        case SDLK_DELETE: return input.PressKey(Key::Delete);
-        case SDLK_LEFT: return input.PressKey(Key::Left);
-        case SDLK_RIGHT: return input.PressKey(Key::Right);
-        case SDLK_HOME: return input.PressKey(Key::Home);
-        case SDLK_END: return input.PressKey(Key::End);
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return input.PressKey(Key::Enter);
-        case SDLK_ESCAPE: return input.PressKey(Key::Escape);
-        case SDLK_v:
-            if (key.mod & KMOD_CTRL) input.Type(OwnedText(SDL_GetClipboardText(), SDL_free).get());
-            return;
-        default: return;
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_KP_ENTER: return Key::Enter;
+        default: return code > 0 && code < 128 ? std::optional(static_cast<Key>(code)) : std::nullopt;
     }
+}
+
+void OnKeyDown(const SDL_KeyboardEvent& event) {
+    Input& input = Input::Current();
+    if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL))
+        return input.Type(OwnedText(SDL_GetClipboardText(), SDL_free).get());
+    if (const auto key = KeyOf(event.keysym.sym)) input.PressKey(*key, event.repeat);
 }
 
 void OnWindowEvent(Uint8 what, Engine& engine) {
@@ -109,7 +108,7 @@ void OnEvent(const SDL_Event& event, float density, Engine& engine) {
             return input.TouchAt(event.tfinger.fingerId, Vec2{event.tfinger.x, event.tfinger.y} * Vec2(Screen::Size()));
         case SDL_FINGERUP: return input.Lift(event.tfinger.fingerId);
         case SDL_TEXTINPUT: return input.Type(event.text.text);
-        case SDL_KEYDOWN: return OnKeyDown(event.key.keysym);
+        case SDL_KEYDOWN: return OnKeyDown(event.key);
         default: return;
     }
 }

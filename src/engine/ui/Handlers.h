@@ -11,7 +11,8 @@ namespace tessaline {
 
 enum class PointerButton { Primary, Secondary, Middle };
 
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+/// Any other key with an ASCII character has that character's code, in lower case. Templates write the code.
+enum class Key { Backspace = 8, Enter = 13, Escape = 27, Delete = 127, Left = 256, Right, Home, End };
 
 /// Positions are pixels from the top left.
 struct PointerEvent {

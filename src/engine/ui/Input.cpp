@@ -76,14 +76,19 @@ void Input::Type(std::string text) {
     });
 }
 
-void Input::PressKey(Key key) {
+void Input::PressKey(Key key, bool repeated) {
     queue_.emplace_back([=, this] {
+        if (!repeated) newKeys_.push_back(key);
         if (!selected_ || !TakesInput(*selected_)) return;
         if (key != Key::Enter) return Send(selected_, &SelectHandler::OnKey, key);
         // The keyboard must not reach a control that a pop-up has covered since it was selected.
         const Vec2 centre = Screen::ToPixels(selected_->WorldBounds().Center());
         if (Nearest<SelectHandler>(HitTest(centre)) == selected_) Send(selected_, &SelectHandler::OnSubmit);
     });
+}
+
+bool Input::WentDown(Key key) const {
+    return std::ranges::count(newKeys_, key) > 0;
 }
 
 void Input::Select(Handle<SceneObject> object) {
@@ -93,6 +98,7 @@ void Input::Select(Handle<SceneObject> object) {
 }
 
 void Input::Dispatch() {
+    newKeys_.clear();
     for (const auto& event : std::exchange(queue_, {})) Guarded(event);
 }
 

@@ -29,8 +29,11 @@ public:
     void TouchAt(std::int64_t id, Vec2 position);
     void Lift(std::int64_t id);
     void Type(std::string text);
-    void PressKey(Key key);
+    /// `repeated` when it comes from holding the key down.
+    void PressKey(Key key, bool repeated = false);
 
+    /// Whether the key went down in this frame, whoever has the keyboard.
+    bool WentDown(Key key) const;
     /// The fingers that are down, earliest first.
     const std::vector<Touch>& Touches() const { return touches_; }
     /// Who has the keyboard.
@@ -57,6 +60,7 @@ private:
     std::optional<Gesture> gesture_;
     std::vector<Handle<SceneObject>> hovered_;
     Handle<SceneObject> selected_;
+    std::vector<Key> newKeys_;
     std::vector<Touch> touches_;
     std::optional<std::int64_t> pointingFinger_;
 };

@@ -25,6 +25,7 @@ std::vector<Color> CharacterColors(const Markup& markup, Color plain) {
 void Text::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("text", text_);
+    fields("font", style_.font);
     fields("fontSize", style_.fontSize);
     fields("align", style_.align);
     fields("wrap", style_.wrap);
@@ -38,7 +39,7 @@ void Text::PopulateMesh(Mesh& mesh) {
     const std::vector<Color> colors = CharacterColors(markup, GetColor());
     const Rect rect = Object().LocalRect();
     TextStyle style = style_;
-    if (const float width = TextWidth(characters, style.fontSize); shrinkToFit_ && width > rect.Size().x)
+    if (const float width = TextWidth(characters, style); shrinkToFit_ && width > rect.Size().x)
         style.fontSize *= rect.Size().x / width;
     const TextLayout layout = LayOutText(characters, style, rect);
 
@@ -49,7 +50,7 @@ void Text::PopulateMesh(Mesh& mesh) {
     baselines_.clear();
     for (std::size_t i = 0; i < characters.size(); ++i) {
         if (!IsVisibleCharacter(characters[i])) continue;
-        const Font::Glyph glyph = Font::Default().Rasterise(characters[i], pixelSize);
+        const Font::Glyph glyph = style.Typeface().Rasterise(characters[i], pixelSize);
         const Vec2 topLeft = corner + (glm::round((layout.pens[i] - corner) * density) + Vec2(glyph.offset)) / density;
         const Vec2 size = Vec2(glyph.bitmap->size) / density;
         mesh.AddQuad({{topLeft.x, topLeft.y - size.y}, {topLeft.x + size.x, topLeft.y}}, colors[i]);

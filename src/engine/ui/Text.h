@@ -16,6 +16,7 @@ public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { Change(text_, std::move(text)); }
     const TextStyle& Style() const { return style_; }
+    void SetStyle(TextStyle style) { Change(style_, std::move(style)); }
 
 protected:
     void PopulateMesh(Mesh& mesh) override;

@@ -21,7 +21,7 @@ std::size_t LineLength(std::u32string_view text, const TextStyle& style, float w
     std::size_t lastBreak = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\n') return i + 1;
-        pen += Font::Default().Advance(text[i]) * style.fontSize;
+        pen += style.Advance(text[i]);
         if (i == 0 || !style.wrap || text[i] == U' ') continue;
         if (MayBreakBetween(text[i - 1], text[i])) lastBreak = i;
         if (pen > width + 0.01f) return lastBreak > 0 ? lastBreak : i;
@@ -38,12 +38,12 @@ TextLayout LayOutText(std::u32string_view text, const TextStyle& style, const Re
         text.remove_prefix(line.size());
         more = !text.empty() || line.ends_with(U'\n');
 
-        const float width = TextWidth(line.substr(0, line.find_last_not_of(U" \n") + 1), style.fontSize);
+        const float width = TextWidth(line.substr(0, line.find_last_not_of(U" \n") + 1), style);
         Vec2 pen{rect.min.x + (rect.Size().x - width) * style.align.x,
                  -layout.size.y - Font::kBaseline * style.fontSize};
         for (const char32_t character : line) {
             layout.pens.push_back(pen);
-            pen.x += Font::Default().Advance(character) * style.fontSize;
+            pen.x += style.Advance(character);
         }
         if (!more) layout.pens.push_back(pen);
         layout.size = {std::max(layout.size.x, width), layout.size.y + Font::kLineHeight * style.fontSize};
@@ -53,9 +53,9 @@ TextLayout LayOutText(std::u32string_view text, const TextStyle& style, const Re
     return layout;
 }
 
-float TextWidth(std::u32string_view text, float fontSize) {
+float TextWidth(std::u32string_view text, const TextStyle& style) {
     float width = 0;
-    for (const char32_t character : text) width += Font::Default().Advance(character) * fontSize;
+    for (const char32_t character : text) width += style.Advance(character);
     return width;
 }
 

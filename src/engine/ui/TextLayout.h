@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Geometry.h"
+#include "engine/assets/Font.h"
 
 namespace tessaline {
 
@@ -12,6 +12,12 @@ struct TextStyle {
     /// Where the lines sit in the rectangle: (0, 0) is bottom left, (0.5, 0.5) centred.
     Vec2 align{0.5f};
     bool wrap = true;
+    /// The game's own by default.
+    Asset<Font> font;
+
+    const Font& Typeface() const { return font ? *font : Font::Default(); }
+    float Advance(char32_t character) const { return Typeface().Advance(character) * fontSize; }
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct TextLayout {
@@ -26,7 +32,7 @@ struct TextLayout {
 TextLayout LayOutText(std::u32string_view text, const TextStyle& style, const Rect& rect);
 
 /// On one line.
-float TextWidth(std::u32string_view text, float fontSize);
+float TextWidth(std::u32string_view text, const TextStyle& style);
 
 /// False for spaces and line feeds, which draw no quad.
 bool IsVisibleCharacter(char32_t character);
