@@ -1,6 +1,7 @@
 #include "framework/Install.h"
 
 #include "engine/Engine.h"
+#include "framework/assets/ABManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/data/DataMgr.h"
 #include "framework/events/EventManager.h"
@@ -9,6 +10,9 @@
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UINoNetwork.h"
 #include "framework/screens/UITips.h"
+#include "framework/util/ObjectPool.h"
+#include "framework/util/ObjectPool2.h"
+#include "framework/util/ObjectPoolMgr.h"
 #include "framework/widgets/Widgets.h"
 
 namespace tessaline {
@@ -19,8 +23,12 @@ void InstallFramework(Engine& engine) {
     UIEventListener::ClickListenerHandle = nullptr;
 
     ComponentTypes& types = engine.componentTypes;
+    types.Add<ABManager>("ABManager");
     types.Add<AudioManager>("AudioManager");
     types.Add<IAdaptiveEvent>("IAdaptiveEvent");
+    types.Add<ObjectPool>("ObjectPool");
+    types.Add<ObjectPool2>("ObjectPool2");
+    types.Add<ObjectPoolMgr>("ObjectPoolMgr");
     types.Add<PopUpStack>("PopUpStack");
     types.Add<UICallBack>("UICallBack");
     types.Add<UIEventListener>("UIEventListener");

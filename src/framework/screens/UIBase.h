@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <functional>
 #include <string_view>
 
@@ -9,6 +11,8 @@
 #include "framework/screens/UIEventListener.h"
 
 namespace tessaline {
+
+class SkeletonGraphic;
 
 enum class UIOpenUIAniType { None, PopIn, FadeIn, MoveUpIn, MoveDownIn, MoveLeftIn, MoveRightIn };
 enum class UICloseUIAniType { None, PopOut, FadeOut, MoveUpOut, MoveDownOut, MoveLeftOut, MoveRightOut };
@@ -21,6 +25,8 @@ EnumNames<UICloseUIAniType> NamesOf(UICloseUIAniType);
 class UIBase : public Component {
 public:
     static constexpr float AniTime = 0.3f;
+    /// The track that PlaySGAnimation plays on.
+    static constexpr int kSkeletonTrack = 1;
 
     void Describe(Fields& fields) override;
 
@@ -45,6 +51,19 @@ public:
     void OnPause();
     void OnResume();
 
+    /// Starts the skeleton afresh with the animation named by a text, a number or an enumerator that has NamesOf; with
+    /// `isReplace`, its underscores stand for blanks. `funEnd` runs once, at the first completion, unless this screen
+    /// has played another since. Throws std::invalid_argument for an unknown animation.
+    template <class T>
+    void PlaySGAnimation(const Handle<SkeletonGraphic>& skeleton, const T& animName, bool loop,
+                         std::function<void()> funEnd = nullptr, bool isReplace = false) {
+        PlayNamedAnimation(skeleton, TextForm(animName), loop, std::move(funEnd), isReplace);
+    }
+    /// Mixes the track's animation out.
+    static void StopAnim(const Handle<SkeletonGraphic>& skeleton, int trackIndex, float mixDuration);
+    /// Back into the set-up pose.
+    static void ResetAnim(const Handle<SkeletonGraphic>& skeleton);
+
     /// What the animations move or scale. By default the whole screen.
     Handle<SceneObject> Content;
     Handle<CanvasGroup> canvasGroup;
@@ -66,6 +85,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    template <class T>
+    static std::string TextForm(const T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            for (const auto& [name, member] : NamesOf(value))
+                if (member == value) return std::string(name);
+            return TextForm(static_cast<int>(value));
+        } else {
+            return fmt::format("{}", value);
+        }
+    }
+
+    void PlayNamedAnimation(const Handle<SkeletonGraphic>& skeleton, std::string name, bool loop,
+                            std::function<void()> funEnd, bool isReplace);
     void ShowMask();
     void RemoveMask();
     void SetClosing(bool closing);
@@ -74,6 +106,8 @@ private:
     Tween SlideIn(Vec2i from);
     void UndoCloseAnimation();
 
+    /// Owns the pending subscription to a skeleton's completion, which ends with it.
+    std::unique_ptr<Entity> acEnd;
     Tween animation_;
     bool closing_ = false;
 };

@@ -7,14 +7,14 @@ namespace tessaline {
 
 int Tool::GetTextLeng(const Text& text, std::string_view str) {
     const std::u32string characters = DecodeUtf8(str.empty() ? text.GetText() : str);
-    return static_cast<int>(std::ceil(TextWidth(characters, text.Style().fontSize)));
+    return static_cast<int>(std::ceil(TextWidth(characters, text.Style())));
 }
 
 std::string Tool::StripLength(const Text& text, int width) {
     std::u32string fitting;
     float pen = 0;
     for (const char32_t character : DecodeUtf8(text.GetText())) {
-        pen += Font::Default().Advance(character) * text.Style().fontSize;
+        pen += text.Style().Advance(character);
         if (pen > width) break;
         fitting += character;
     }
@@ -33,7 +33,7 @@ Vec3 Tool::GetPosAtText(const Canvas& /*canvas*/, const Text& text, int charInde
     if (charIndex < 1 || charIndex > std::ssize(characters)) return label.Position();
 
     const Vec2 pen = LayOutText(characters, text.Style(), label.LocalRect()).pens[charIndex - 1];
-    const Vec2 toMiddle{Font::Default().Advance(characters[charIndex - 1]) / 2,
+    const Vec2 toMiddle{text.Style().Typeface().Advance(characters[charIndex - 1]) / 2,
                         Font::kBaseline - Font::kLineHeight / 2};
     return {label.ToWorld()(pen + toMiddle * text.Style().fontSize), label.Position().z};
 }

@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include <charconv>
 #include <stdexcept>
 
+#include "engine/assets/Template.h"
+#include "framework/data/DataPath.h"
 #include "framework/util/Tool.h"
 
 namespace tessaline {
@@ -14,6 +17,16 @@ std::string DecimalText(double number) {
 double RoundToEven(double number, int places) {
     const double shift = std::pow(10, places);
     return std::abs(number) < 1e16 ? std::nearbyint(number * shift) / shift : number;
+}
+
+double LevelNumber(const std::string& path) {
+    std::string name = std::filesystem::path(path).filename();
+    for (std::size_t at; (at = name.find(DataPath::UILevel)) != std::string::npos;)
+        name.erase(at, DataPath::UILevel.size());
+    double number = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (error != std::errc() || *end) throw std::invalid_argument("\"" + path + "\" is not named after a level");
+    return number;
 }
 
 }  // namespace
@@ -37,6 +50,13 @@ std::string Tool::GetRewardFormat(double reward, int decimalPlaces) {
 
 std::string Tool::NumberFormat(double num) {
     return (num < 10 ? "0" : "") + DecimalText(num);
+}
+
+std::vector<double> Tool::GetLocalLevel() {
+    std::vector<double> levels;
+    for (const std::string& path : Resources::List<Template>(DataPath::LevelUIPath))
+        levels.push_back(LevelNumber(path));
+    return levels;
 }
 
 }  // namespace tessaline

@@ -1,6 +1,10 @@
 #include "framework/widgets/Widgets.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "framework/widgets/AniEvent.h"
+#include "framework/widgets/AnimatorEvent.h"
+#include "framework/widgets/FrameAnimator.h"
+#include "framework/widgets/FrameController.h"
 #include "framework/widgets/HollowOutMask.h"
 #include "framework/widgets/ImageWithHole.h"
 #include "framework/widgets/ItemDrags.h"
@@ -10,6 +14,7 @@
 #include "framework/widgets/ScrollView.h"
 #include "framework/widgets/SetCameraAndCanvas.h"
 #include "framework/widgets/TipsPanel.h"
+#include "framework/widgets/UIAnimator.h"
 #include "framework/widgets/UniversalButton.h"
 #include "framework/widgets/UniversalToggle.h"
 #include "framework/widgets/VrlButton.h"
@@ -18,6 +23,10 @@
 namespace tessaline {
 
 void AddWidgets(ComponentTypes& types) {
+    types.Add<AniEvent>("AniEvent");
+    types.Add<AnimatorEvent>("AnimatorEvent");
+    types.Add<FrameAnimator>("FrameAnimator");
+    types.Add<FrameController>("FrameController");
     types.Add<HollowOutMask>("HollowOutMask");
     types.Add<ImageWithHole>("ImageWithHole");
     types.Add<ItemDrags>("ItemDrags");
@@ -27,6 +36,7 @@ void AddWidgets(ComponentTypes& types) {
     types.Add<ScrollView>("ScrollView");
     types.Add<SetCameraAndCanvas>("SetCameraAndCanvas");
     types.Add<TipsPanel>("TipsPanel");
+    types.Add<UIAnimator>("UIAnimator");
     types.Add<UniversalButton>("UniversalButton");
     types.Add<UniversalToggle>("UniversalToggle");
     types.Add<VrlButton>("VrlButton");
