@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 #include "game/GameManager.h"
+#include "game/leftover/CapsuleCollision2D.h"
+#include "game/leftover/NumberHeChengAn.h"
+#include "game/leftover/PhysicalCollision.h"
 #include "game/screens/HiddenOnceAdFree.h"
 #include "game/screens/UIFeedback.h"
 #include "game/screens/UIGameOver.h"
@@ -19,8 +22,11 @@ namespace tessaline {
 
 void InstallGame(Engine& engine) {
     ComponentTypes& types = engine.componentTypes;
+    types.Add<CapsuleCollision2D>("CapsuleCollision2D");
     types.Add<GameManager>("GameManager");
     types.Add<HiddenOnceAdFree>("HiddenOnceAdFree");
+    types.Add<NumberHeChengAn>("NumberHeChengAn");
+    types.Add<PhysicalCollision>("PhysicalCollision");
     types.Add<UIFeedback>("UIFeedback");
     types.Add<UIGameOver>("UIGameOver");
     types.Add<UIImgTxtTips>("UIImgTxtTips");
