@@ -4,6 +4,7 @@
 #include "framework/Install.h"
 #include "game/Install.h"
 #include "sdk/Install.h"
+#include "server/Install.h"
 
 namespace tessaline {
 namespace {
@@ -23,6 +24,7 @@ Device WithOptions(Device device, const Options& options) {
 
 App::App(const Options& options, Device device) : engine(WithOptions(std::move(device), options)) {
     InstallSdk(engine);
+    InstallServer(engine);
     InstallFramework(engine);
     InstallGame(engine);
 }
