@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "demo/Install.h"
 #include "engine/platform/Window.h"
 #include "framework/Install.h"
 #include "game/Install.h"
@@ -27,6 +28,7 @@ App::App(const Options& options, Device device) : engine(WithOptions(std::move(d
     InstallServer(engine);
     InstallFramework(engine);
     InstallGame(engine);
+    InstallDemo(engine);
 }
 
 App::~App() = default;

@@ -1,0 +1,236 @@
+#include "framework/widgets/ScrollView.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/Input.h"
+#include "support/AppTest.h"
+
+namespace tessaline {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+/// A view of 300 × 450 in the middle of the screen.
+class ScrollViewTest : public AppTest {
+protected:
+    ScrollViewTest() { Launch("Blank"); }
+
+    void Build(std::string_view fields, std::string_view itemSize = "100") {
+        if (view) view->Object().Destroy();
+        view = Spawn(fmt::format(R"({{
+            "size": [300, 450],
+            "components": {{"Image": {{}}, "ScrollView": {{"m_Content": "Viewport/Content", "m_Prefab": "Item", {}}}}},
+            "children": [
+              {{"name": "Viewport", "stretch": true, "children": [{{"name": "Content"}}]}},
+              {{"name": "Item", "size": {}}},
+              {{"name": "Bar", "position": [400, 0], "size": [20, 400],
+                "components": {{"Image": {{}}, "Scrollbar": {{"vertical": true, "handle": "Handle"}}}},
+                "children": [{{"name": "Handle"}}]}}]}})",
+                                 fields, itemSize))
+                   .GetComponent<ScrollView>();
+        view->onItemRender.Add([this](int entry, SceneObject&) { rendered.push_back(entry); });
+        Frames(3);
+        rendered.clear();
+    }
+
+    /// The entries of the active items, in reading order.
+    std::vector<int> Entries() const {
+        std::map<std::pair<float, float>, int> byPlace;
+        for (const auto& item : view->content->Children())
+            if (item->IsActive()) byPlace[{-item->Position().y, item->Position().x}] = std::stoi(item->name);
+        std::vector<int> entries;
+        for (const auto& [place, entry] : byPlace) entries.push_back(entry);
+        return entries;
+    }
+
+    /// An item's top left corner from the view's, rightward and downward.
+    Vec2 PlaceOf(int entry) const {
+        const Rect item = Get(fmt::format("Content/{}", entry)).WorldBounds();
+        return {item.min.x + 150, 225 - item.max.y};
+    }
+
+    void MoveTo(double y) {
+        view->SetContentPosition({0, y});
+        Frames();
+    }
+    void Fling(float up) { Drag(Screen::ToPixels({0, 0}), Screen::ToPixels({0, up})); }
+    double Y() const { return view->ContentPosition().y; }
+
+    void ExpectToComeToRest() {
+        Wait(5);
+        Screen::TakeInvalidation();
+        Frames(5);
+        EXPECT_FALSE(Screen::TakeInvalidation());
+    }
+
+    Handle<ScrollView> view;
+    std::vector<int> rendered;
+};
+
+TEST_F(ScrollViewTest, FillsItemsOnlyWhenTheFirstLineChanges) {
+    Build(R"("m_NumItems": 100, "m_ItemSize": [5, 5])");
+    EXPECT_EQ(view->content->Size(), Vec2(300, 10000));
+    EXPECT_THAT(Entries(), ElementsAre(0, 1, 2, 3, 4, 5));
+
+    MoveTo(99);
+    EXPECT_THAT(rendered, IsEmpty());
+    MoveTo(100);
+    EXPECT_THAT(rendered, UnorderedElementsAre(1, 2, 3, 4, 5, 6));
+
+    view->SetNumItems(2);
+    ExpectToComeToRest();
+    EXPECT_THAT(Entries(), ElementsAre(0, 1));
+    EXPECT_EQ(view->content->ChildCount(), 6);
+}
+
+TEST_F(ScrollViewTest, LaysOutAGridOnEitherAxis) {
+    const std::string grid = R"("m_NumItems": 21, "m_FixedCount": 2, "m_Space": [10, 20],
+                                "m_Margin": {"left": 130, "right": 2, "top": 150, "bottom": 4})";
+    Build(grid);
+    EXPECT_EQ(view->content->Size(), Vec2(132 + 210, 154 + 11 * 120 - 20));
+    EXPECT_EQ(PlaceOf(0), Vec2(130, 150)) << "a margin wider than a cell must not hide the first line";
+    EXPECT_EQ(PlaceOf(3), Vec2(240, 270));
+
+    Build(grid + R"(, "m_MotionType": "Horizontal")");
+    EXPECT_EQ(view->content->Size(), Vec2(132 + 11 * 110 - 10, 450));
+    EXPECT_EQ(PlaceOf(2), Vec2(240, 150));
+    view->ScrollTo(5, 0);
+    Frames();
+    EXPECT_EQ(PlaceOf(11), Vec2(10, 270));
+}
+
+TEST_F(ScrollViewTest, TheFarEndOfALongListIsAsExactAsItsStart) {
+    Build(R"("m_NumItems": 100000, "m_Space": [0, 0.5])", "[100, 333]");
+    view->ScrollTo(99990, 0.3f);
+    Wait(0.3);
+    EXPECT_NEAR(PlaceOf(99990).y, 0.5, 0.01);
+
+    // Steps far finer than a float could take at 33 million, across a line.
+    const double start = Y();
+    for (int step = 1; step <= 20; ++step) {
+        MoveTo(start + step * 0.1);
+        EXPECT_NEAR(PlaceOf(99991).y, 334 - step * 0.1, 0.01);
+    }
+    Fling(2000);
+    ExpectToComeToRest();
+    EXPECT_NEAR(PlaceOf(99999).y, 450 - 333, 0.01);
+    EXPECT_EQ(view->content->ChildCount(), 3);
+
+    view->BackTop();
+    Frames();
+    EXPECT_EQ(PlaceOf(0), Vec2(0, 0));
+}
+
+TEST_F(ScrollViewTest, ALoopRepeatsBothWaysAndScrollsTheShortWayRound) {
+    Build(R"("m_NumItems": 3, "m_Loop": true)");
+    EXPECT_THAT(Entries(), ElementsAre(0, 1, 2, 0, 1, 2));
+    MoveTo(-50);
+    EXPECT_THAT(Entries(), ElementsAre(2, 0, 1, 2, 0, 1));
+    view->SetNumItems(10);
+    EXPECT_THAT(Entries(), ElementsAre(9, 0, 1, 2, 3, 4));
+
+    for (auto [target, y] : {std::pair{7, -300}, {1, 100}, {6, 600}}) {
+        view->ScrollTo(target, 0);
+        Frames();
+        EXPECT_EQ(Y(), y) << "to " << target;
+    }
+    view->SetLoop(false);
+    EXPECT_THAT(Entries(), ElementsAre(6, 7, 8, 9));
+}
+
+TEST_F(ScrollViewTest, TheMovementTypeDecidesWhatHappensBeyondAnEnd) {
+    for (auto [type, pulled, rested] :
+         {std::tuple{"Clamped", 0., 0.}, {"Elastic", -90., 0.}, {"Unrestricted", -200., -200.}}) {
+        Build(fmt::format(R"("m_NumItems": 20, "m_Inertia": false, "m_MovementType": "{}")", type));
+        driver->Down(Screen::ToPixels({0, 0}));
+        driver->Move(Screen::ToPixels({0, -40}));
+        driver->Move(Screen::ToPixels({70, -240}));
+        EXPECT_NEAR(Y(), pulled, 1) << type;
+        driver->Up();
+        ExpectToComeToRest();
+        EXPECT_EQ(view->ContentPosition(), Vec2d(0, rested)) << type;
+    }
+}
+
+TEST_F(ScrollViewTest, AFlingRunsOnUntilAPressStopsIt) {
+    Build(R"("m_NumItems": 100)");
+    Fling(200);
+    const double released = Y();
+    Wait(0.3);
+    EXPECT_GT(Y(), released + 100);
+    Tap(Screen::ToPixels({0, 0}));
+    const double stopped = Y();
+    ExpectToComeToRest();
+    EXPECT_EQ(Y(), stopped);
+}
+
+TEST_F(ScrollViewTest, AutoAttachRestsALineOneGapInsideTheEdgeButNeverBeyondAnEnd) {
+    for (const char* inertia : {"true", "false"}) {
+        Build(fmt::format(R"("m_NumItems": 40, "m_Space": [0, 10], "m_AutoAttach": true, "m_Inertia": {})", inertia));
+        Fling(200);
+        ExpectToComeToRest();
+        EXPECT_GT(Y(), 0);
+        EXPECT_EQ(std::fmod(Y() + 10, 110), 0);
+        Fling(9000);
+        ExpectToComeToRest();
+        EXPECT_EQ(PlaceOf(39).y, 350);
+    }
+}
+
+TEST_F(ScrollViewTest, TheScrollbarAndTheWheelMoveTheListAndTheBarFollows) {
+    Build(R"("m_NumItems": 18, "m_ScrollSensitivity": 135, "m_VerticalScrollbar": "Bar",
+             "m_VerticalScrollbarVisibility": "AutoHideAndExpandViewport", "m_VerticalScrollbarSpacing": 6)");
+    EXPECT_EQ(view->viewport->WorldBounds(), (Rect{{-150, -225}, {124, 225}}));
+    EXPECT_EQ(Get("Handle").Size().y, 100);
+    std::vector<float> heard;
+    view->onValueChanged.Add([&](Vec2 position) { heard.push_back(position.y); });
+
+    Input::Current().Move(Screen::ToPixels({0, 0}));
+    Input::Current().Scroll({0, -5});
+    Frames(3);
+    EXPECT_THAT(heard, ElementsAre(0.5f));
+    EXPECT_NEAR(Get("Handle").Position().y, 0, 0.01);
+    Tap(Screen::ToPixels({400, -190}));
+    EXPECT_EQ(PlaceOf(17).y, 350);
+
+    view->SetNumItems(4);
+    ExpectToComeToRest();
+    EXPECT_FALSE(Shown("Bar"));
+    EXPECT_EQ(view->viewport->Size(), Vec2(300, 450));
+}
+
+TEST_F(ScrollViewTest, TheScaleCurveShrinksItemsAwayFromTheViewportsPivot) {
+    Build(R"("m_NumItems": 20, "m_ScaleCurve": true)");
+    MoveTo(25);
+    EXPECT_FLOAT_EQ(Get("Content/2").LocalScale().x, 1);
+    MoveTo(50);
+    EXPECT_FLOAT_EQ(Get("Content/0").LocalScale().x, 0.75f);
+}
+
+TEST_F(ScrollViewTest, AListWithNothingToShowDoesNothing) {
+    for (auto [fields, itemSize] : {std::pair{R"("m_NumItems": 0)", "100"},
+                                    {R"("m_NumItems": 0, "m_Loop": true, "m_FixedCount": 0)", "100"},
+                                    {R"("m_NumItems": 9, "m_Loop": true, "m_AutoAttach": true)", "0"}}) {
+        Build(fields, itemSize);
+        view->ScrollTo(3, 0.1f);
+        Fling(200);
+        ExpectToComeToRest();
+        EXPECT_TRUE(std::isfinite(Y())) << fields;
+        EXPECT_THAT(rendered, IsEmpty()) << fields;
+    }
+}
+
+TEST_F(ScrollViewTest, ANewTemplateEmptiesTheListUntilItIsReset) {
+    Build(R"("m_NumItems": 20)");
+    view->SetPrefab(Spawn(R"({"size": [100, 225]})"));
+    MoveTo(300);
+    EXPECT_THAT(Entries(), IsEmpty());
+    view->ResetList();
+    Frames();
+    EXPECT_THAT(Entries(), ElementsAre(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace tessaline
