@@ -12,7 +12,7 @@ constexpr int kTileKinds = 7;
 }  // namespace
 
 void EntryFiller::OnCreate() {
-    GetComponent<ScrollView>()->onItemRender.Add(*this, [this](int entry, SceneObject& item) { Fill(entry, item); });
+    GetComponent<ScrollView>()->m_OnItemRender.Add(*this, [this](int entry, SceneObject& item) { Fill(entry, item); });
 }
 
 void EntryFiller::Fill(int entry, SceneObject& item) const {

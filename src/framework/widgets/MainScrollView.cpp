@@ -75,6 +75,7 @@ void MainScrollView::OnContentMove(bool isLeft) {
     Kill(scalings_);
     for (int i = 0; i < std::ssize(itemRects); ++i) itemRects[i]->SetLocalScale(CardScale(i == middle - 1));
     SetOffset(0);
+    velocity = {};  // Or an elastic end that the slide has touched would push the row on.
     initMiddlePos = itemRects[middle - 1]->Position();
 }
 

@@ -33,21 +33,21 @@ void ScrollView::Describe(Fields& fields) {
     fields("m_Content", content);
     fields("m_Prefab", m_Prefab);
     fields("m_NumItems", m_NumItems);
-    fields("m_MotionType", motionType);
+    fields("m_MotionType", m_MotionType);
     fields("m_MovementType", movementType);
     fields("m_Elasticity", elasticity);
     fields("m_Inertia", inertia);
     fields("m_DecelerationRate", decelerationRate);
     fields("m_ScrollSensitivity", scrollSensitivity);
-    fields("m_Margin", margin);
-    fields("m_FixedCount", fixedCount);
-    fields("m_ItemSize", itemSize);
-    fields("m_Space", space);
+    fields("m_Margin", m_Margin);
+    fields("m_FixedCount", m_FixedCount);
+    fields("m_ItemSize", m_ItemSize);
+    fields("m_Space", m_Space);
     fields("m_Loop", m_Loop);
-    fields("m_AutoAttach", autoAttach);
-    fields("m_AttachSnap", attachSnap);
-    fields("m_ScaleCurve", scaleCurve);
-    fields("m_ScaleAnimation", scaleAnimation);
+    fields("m_AutoAttach", m_AutoAttach);
+    fields("m_AttachSnap", m_AttachSnap);
+    fields("m_ScaleCurve", m_ScaleCurve);
+    fields("m_ScaleAnimation", m_ScaleAnimation);
     fields("m_HorizontalScrollbar", bars[0].scrollbar);
     fields("m_VerticalScrollbar", bars[1].scrollbar);
     fields("m_HorizontalScrollbarVisibility", bars[0].visibility);
@@ -55,7 +55,7 @@ void ScrollView::Describe(Fields& fields) {
     fields("m_HorizontalScrollbarSpacing", bars[0].spacing);
     fields("m_VerticalScrollbarSpacing", bars[1].spacing);
     fields("m_OnValueChanged", onValueChanged);
-    fields("m_OnItemRender", onItemRender);
+    fields("m_OnItemRender", m_OnItemRender);
     fields.Action("BackTop", [this] { BackTop(); });
     fields.Action("RefreshList", [this] { RefreshList(); });
     fields.Action("ResetList", [this] { ResetList(); });
@@ -64,7 +64,7 @@ void ScrollView::Describe(Fields& fields) {
 void ScrollView::SetPrefab(Handle<SceneObject> prefab) {
     for (const ItemInfo& item : std::exchange(m_VirtualItems, {})) item.Destroy();
     m_Prefab = std::move(prefab);
-    itemSize = m_Prefab ? m_Prefab->Size() : Vec2{};
+    m_ItemSize = m_Prefab ? m_Prefab->Size() : Vec2{};
     if (m_Prefab) m_Prefab->SetActive(false);
 }
 
@@ -97,7 +97,7 @@ float ScrollView::GetViewSize() const {
 }
 
 float ScrollView::GetCellSize(int axis) const {
-    return (itemSize + space)[axis < 0 ? Axis() : axis];
+    return (m_ItemSize + m_Space)[axis < 0 ? Axis() : axis];
 }
 
 void ScrollView::OnLayout() {
@@ -140,15 +140,15 @@ int ScrollView::Count() const {
 }
 
 int ScrollView::PerLine() const {
-    return static_cast<int>(std::clamp(fixedCount, 1u, kMostEntries));
+    return static_cast<int>(std::clamp(m_FixedCount, 1u, kMostEntries));
 }
 
 Vec2d ScrollView::ContentSize() const {
     if (!CanFill()) return Scroller::ContentSize();
     Vec2d cells(PerLine());
     cells[Axis()] = m_TotalLine;
-    Vec2d size = Vec2d(itemSize) * cells + Vec2d(space) * glm::max(cells - 1.0, 0.0) + Vec2d(margin.left, margin.top) +
-                 Vec2d(margin.right, margin.bottom);
+    Vec2d size = Vec2d(m_ItemSize) * cells + Vec2d(m_Space) * glm::max(cells - 1.0, 0.0) +
+                 Vec2d(m_Margin.left, m_Margin.top) + Vec2d(m_Margin.right, m_Margin.bottom);
     const int across = 1 - Axis();
     size[across] = std::max<double>(size[across], viewport->Size()[across]);
     return size;

@@ -8,7 +8,7 @@
 namespace tessaline {
 
 /// A list or grid of any length that keeps only the item objects that fit the view, and one line more. It builds
-/// itself from `m_Prefab` after its first layout; the listeners of `onItemRender` fill the items.
+/// itself from `m_Prefab` after its first layout; the listeners of `m_OnItemRender` fill the items.
 class ScrollView : public Scroller {
 public:
     enum class MotionType { Horizontal, Vertical };
@@ -65,20 +65,20 @@ public:
 
     void OnEndDrag(const PointerEvent& event) override;
 
-    MotionType motionType = MotionType::Vertical;
-    Margin margin;
+    MotionType m_MotionType = MotionType::Vertical;
+    Margin m_Margin;
     /// Items in a line.
-    unsigned fixedCount = 1;
+    unsigned m_FixedCount = 1;
     /// Taken from the template when the list is built.
-    Vec2 itemSize;
-    Vec2 space;
+    Vec2 m_ItemSize;
+    Vec2 m_Space;
     /// Comes to rest on a line.
-    bool autoAttach = false;
-    AttachSnap attachSnap;
-    /// Scales each item by `scaleAnimation` of its distance from the viewport's pivot, in view sizes.
-    bool scaleCurve = false;
-    Curve scaleAnimation{{{0, 1}, {1, 0.5f}}};
-    ScrollRenderEvent onItemRender;
+    bool m_AutoAttach = false;
+    AttachSnap m_AttachSnap;
+    /// Scales each item by `m_ScaleAnimation` of its distance from the viewport's pivot, in view sizes.
+    bool m_ScaleCurve = false;
+    Curve m_ScaleAnimation{{{0, 1}, {1, 0.5f}}};
+    ScrollRenderEvent m_OnItemRender;
 
 protected:
     void OnLayout() override;
@@ -113,9 +113,9 @@ private:
         bool renderable = false;
     };
 
-    int Axis() const { return static_cast<int>(motionType); }
+    int Axis() const { return static_cast<int>(m_MotionType); }
     /// The sign of the content's movement toward later lines.
-    int Onward() const { return motionType == MotionType::Vertical ? 1 : -1; }
+    int Onward() const { return m_MotionType == MotionType::Vertical ? 1 : -1; }
     int Count() const;
     int PerLine() const;
     /// Where the first item begins, from the content's top left corner, rightward and downward.
@@ -132,7 +132,7 @@ private:
     int GetLoopIndex(double offset) const;
     int GetClosestLoopIndex(int target) const;
     Vec2d CalculateClosestPosition(int target) const;
-    void Attach() { ScrollTo(kNearestLine, attachSnap.Duration); }
+    void Attach() { ScrollTo(kNearestLine, m_AttachSnap.Duration); }
     void AdvanceAutoScroll();
 
     Handle<SceneObject> m_Prefab;

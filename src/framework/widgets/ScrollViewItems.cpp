@@ -49,7 +49,7 @@ void ScrollView::UpdatePosition(bool forceRender) {
         const ItemInfo item = m_VirtualItems[i];
         m_VirtualItems[i].renderable = false;
         item.UpdateActive();
-        if (item.renderable) onItemRender.Invoke(item.actualIndex, *item.transform);
+        if (item.renderable) m_OnItemRender.Invoke(item.actualIndex, *item.transform);
     }
 }
 
@@ -77,7 +77,7 @@ void ScrollView::AssignItems() {
 }
 
 Vec2d ScrollView::Inset() const {
-    Vec2d inset{margin.left, margin.top};
+    Vec2d inset{m_Margin.left, m_Margin.top};
     if (m_Loop) inset[Axis()] = 0;
     return inset;
 }
@@ -86,16 +86,16 @@ Vec2d ScrollView::ItemPosition(int virtualIndex) const {
     const int place = GetLoopPosition(virtualIndex, PerLine());
     Vec2d cell(place);
     cell[Axis()] = (virtualIndex - place) / PerLine();
-    const Vec2d centre = Inset() + cell * Vec2d(itemSize + space) + Vec2d(itemSize) / 2.0;
+    const Vec2d centre = Inset() + cell * Vec2d(m_ItemSize + m_Space) + Vec2d(m_ItemSize) / 2.0;
     return {centre.x, -centre.y};
 }
 
 void ScrollView::ScaleItems() const {
-    if (!scaleCurve || GetViewSize() <= 0) return;
+    if (!m_ScaleCurve || GetViewSize() <= 0) return;
     for (const ItemInfo& item : m_VirtualItems) {
         if (!item.active) continue;
         const float distance = std::abs(viewport->ToLocal(item.transform->Position())[Axis()]);
-        item.transform->SetLocalScale(scaleAnimation.Evaluate(distance / GetViewSize()));
+        item.transform->SetLocalScale(m_ScaleAnimation.Evaluate(distance / GetViewSize()));
     }
 }
 

@@ -23,16 +23,16 @@ float ScrollView::EaseInOutCubic(float start, float end, float value) {
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {
     // Let go at a standstill, it has no coasting to end in a snap.
-    if (IsDragging() && autoAttach && velocity[Axis()] == 0) Attach();
+    if (IsDragging() && m_AutoAttach && velocity[Axis()] == 0) Attach();
     Scroller::OnEndDrag(event);
 }
 
 void ScrollView::Advance(float seconds) {
     if (autoScrollState.Enable) return AdvanceAutoScroll();
     if (IsHeld(Axis())) return;
-    if (IsStretched(Axis())) return autoAttach ? Attach() : SpringBack(Axis(), seconds);
+    if (IsStretched(Axis())) return m_AutoAttach ? Attach() : SpringBack(Axis(), seconds);
     Coast(Axis(), seconds, kRestSpeed);
-    if (autoAttach && std::abs(velocity[Axis()]) < attachSnap.VelocityThreshold) Attach();
+    if (m_AutoAttach && std::abs(velocity[Axis()]) < m_AttachSnap.VelocityThreshold) Attach();
 }
 
 void ScrollView::AdvanceAutoScroll() {
@@ -48,7 +48,7 @@ Vec2d ScrollView::CalculateClosestPosition(int target) const {
     const double cell = GetCellSize();
     const int line = target == kNearestLine ? GetLoopIndex(Onward() * cell / 2) : GetClosestLoopIndex(target);
     Vec2d position;
-    position[Axis()] = Onward() * (Inset()[Axis()] + cell * line - space[Axis()]);
+    position[Axis()] = Onward() * (Inset()[Axis()] + cell * line - m_Space[Axis()]);
     return position;
 }
 

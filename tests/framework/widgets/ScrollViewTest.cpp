@@ -30,7 +30,7 @@ protected:
                 "children": [{{"name": "Handle"}}]}}]}})",
                                  fields, itemSize))
                    .GetComponent<ScrollView>();
-        view->onItemRender.Add([this](int entry, SceneObject&) { rendered.push_back(entry); });
+        view->m_OnItemRender.Add([this](int entry, SceneObject&) { rendered.push_back(entry); });
         Frames(3);
         rendered.clear();
     }
