@@ -26,6 +26,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("alphaOverLife", alphaOverLife_);
     fields("automaticSeed", automaticSeed);
     fields("seed", seed);
+    fields.Action("Play", [this] { Play(); });
 }
 
 void ParticleSystem::Play() {

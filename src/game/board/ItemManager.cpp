@@ -1,0 +1,57 @@
+#include "game/board/ItemManager.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/platform/Random.h"
+#include "framework/data/DataMgr.h"
+#include "framework/util/SceneSingleton.h"
+#include "game/board/UIGame.h"
+
+namespace tessaline {
+
+Handle<ItemManager> ItemManager::Instance() { return SceneSingleton(_instance); }
+
+void ItemManager::Describe(Fields& fields) {
+    fields("rates", rates);
+    fields("linkItems", linkItems);
+    fields("lineColors", lineColors);
+}
+
+void ItemManager::OnCreate() {
+    if (const auto parent = Object().Parent()) canvas = parent->GetComponent<Canvas>();
+}
+
+bool ItemManager::IsFull() const {
+    const UIGame& board = *UIGame::Instance();
+    return std::ranges::all_of(AllCells(), [&](Cell cell) { return static_cast<bool>(board.allItem[cell.x][cell.y]); });
+}
+
+void ItemManager::SaveItemLayout() const {
+    const UIGame& board = *UIGame::Instance();
+    Levels levels{};
+    for (const auto& piece : board.PlacedPieces()) levels[piece->self_pos.x][piece->self_pos.y] = piece->LevelToSave();
+
+    std::vector<int> ready;
+    for (const auto& piece : board.ReadyPieces()) ready.push_back(piece->numLv);
+    if (ready.size() < 2) ready.push_back(0);
+
+    DataMgr::playerData->Itemlv = Flatten(levels);
+    DataMgr::playerData->ready_itemlv = ready;
+    DataMgr::SavaPlayerData();
+}
+
+int ItemManager::ChoiceRate(int score, int num) const {
+    if (UIGame::Instance()->test) return 4;
+    if (score <= 15) return RandomNum(Rate_1);
+    if (score <= 30) return RandomNum(Rate_2);
+    if (score <= 50) return RandomNum(Rate_3);
+    if (score <= 100) return RandomNum(Rate_4);
+    return RandomNum(num == 1 ? Rate_5_1 : Rate_5_2);
+}
+
+int ItemManager::RandomNum(std::span<const float> numRate) {
+    return LevelOfDraw(numRate, Random::Game().Between(0, std::accumulate(numRate.begin(), numRate.end(), 0.f)));
+}
+
+}  // namespace tessaline

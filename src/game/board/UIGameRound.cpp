@@ -1,0 +1,81 @@
+#include <algorithm>
+
+#include "engine/tween/Tweens.h"
+#include "framework/data/DataMgr.h"
+#include "framework/screens/UIManager.h"
+#include "framework/screens/UIName.h"
+#include "framework/util/TweenExt.h"
+#include "game/board/BoardSounds.h"
+#include "game/board/ItemManager.h"
+#include "game/board/UIGame.h"
+
+namespace tessaline {
+namespace {
+
+using enum ItemManager::GameState;
+
+constexpr float kPulseSeconds = 1;
+constexpr float kNewRoundSaveDelay = 1;
+
+}  // namespace
+
+void UIGame::OnFrame() {
+    ItemManager::GameState& state = ItemManager::Instance()->state;
+    if (state == PROP || roundOver_) return;
+    if (InTutorial()) {
+        state = NEW;
+        return;
+    }
+    // The board decides, and not the state alone: a pop-up may have overwritten a CHECK.
+    const bool lost = IsLost(), nothingToPlace = readyMove->ChildCount() == 0;
+    if (!(state == CHECK || state == GAMEOVER || lost || nothingToPlace) || !IsAtRest()) return;
+
+    if (lost && state == GAMEOVER) return StartGameOver();
+    state = lost ? GAMEOVER : GAME;
+    if (nothingToPlace) DealNext();  // The board was full at the last drop, and a merge or a bomb has made room since.
+}
+
+bool UIGame::IsLost() const { return ItemManager::Instance()->IsFull(); }
+
+bool UIGame::IsAtRest() const {
+    return std::ranges::all_of(Items->Children(), [](const auto& child) { return child->template FirstComponent<Item>()->IsAtRest(); });
+}
+
+void UIGame::StartGameOver() {
+    roundOver_ = true;
+    for (const auto& piece : PlacedPieces()) GameOverAn(*piece);
+    CallLater(kPulseSeconds, [this] {
+        if (roundOver_) GameOverAnEnd();
+    });
+    ItemManager::Instance()->state = UI;
+}
+
+void UIGame::GameOverAn(Item& item) {
+    SceneObject& picture = item.img->Object();
+    Sequence pulse(picture);
+    for (const float scale : {0.8f, 1.f, 0.8f, 1.f}) pulse.Append(Scale(picture, scale, kPulseSeconds / 4));
+}
+
+void UIGame::GameOverAnEnd() {
+    Play(kGameOverSound);
+    UIManager::Instance()->OpenUI(UIName::UIGameOver, true);
+    DataMgr::SavaPlayerData();
+}
+
+void UIGame::Init() {
+    roundOver_ = false;
+    for (const auto& piece : PlacedPieces()) piece->SpinAway();
+    for (const Cell cell : AllCells()) allGrid[cell.x][cell.y]->hasItem = false;
+    ScoreChange(0);
+
+    for (const auto& piece : ReadyPieces()) piece->SpinAway();
+    if (std::exchange(dragging_, false)) SendReadyAreaHome();
+    ShowDropTarget();
+    ReadyAreaCreate(HasDoubleSpace());
+
+    TweenExt::DoDelay(*this, kNewRoundSaveDelay).OnComplete([] { ItemManager::Instance()->SaveItemLayout(); });
+    DataMgr::SavaPlayerData();
+    ItemManager::Instance()->state = GAME;
+}
+
+}  // namespace tessaline
