@@ -24,11 +24,17 @@ const std::vector<Cell>& AllCells() {
     return cells;
 }
 
-bool IsOnBoard(Cell cell) { return cell.x >= 0 && cell.x < kBoardSize && cell.y >= 0 && cell.y < kBoardSize; }
+bool IsOnBoard(Cell cell) {
+    return cell.x >= 0 && cell.x < kBoardSize && cell.y >= 0 && cell.y < kBoardSize;
+}
 
-bool ShareAnEdge(Cell a, Cell b) { return std::ranges::count(kNeighbourOffsets, a - b) > 0; }
+bool ShareAnEdge(Cell a, Cell b) {
+    return std::ranges::count(kNeighbourOffsets, a - b) > 0;
+}
 
-Vec3 CellPosition(Cell cell) { return {Vec2(cell - kBoardSize / 2) * kCellPitch, 0}; }
+Vec3 CellPosition(Cell cell) {
+    return {Vec2(cell - kBoardSize / 2) * kCellPitch, 0};
+}
 
 std::vector<int> Flatten(const Levels& levels) {
     std::vector<int> list;

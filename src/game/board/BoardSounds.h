@@ -15,6 +15,8 @@ inline constexpr BoardSound kLevelUpSound{"消除", 3};
 inline constexpr BoardSound kRecordSound{"新纪录", 4};
 inline constexpr BoardSound kGameOverSound{"win", 5};
 
-inline void Play(BoardSound sound) { AudioManager::Instance->PlayAudioByResources(sound.clip, false, sound.channel); }
+inline void Play(BoardSound sound) {
+    AudioManager::Instance->PlayAudioByResources(sound.clip, false, sound.channel);
+}
 
 }  // namespace tessaline

@@ -7,7 +7,9 @@
 namespace tessaline {
 namespace {
 
-bool HasBomb() { return DataMgr::playerData->probBombNum > 0; }
+bool HasBomb() {
+    return DataMgr::playerData->probBombNum > 0;
+}
 
 void ShakeBoard(bool shake) {
     for (const auto& piece : UIGame::Instance()->PlacedPieces()) piece->ShakeAn(shake);

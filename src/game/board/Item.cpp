@@ -24,11 +24,14 @@ void Item::Describe(Fields& fields) {
     fields("grip", grip_);
 }
 
-void Item::OnCreate() { move = Object().GetOrAddComponent<MoveScript>(); }
+void Item::OnCreate() {
+    move = Object().GetOrAddComponent<MoveScript>();
+}
 
 void Item::SetLevel(int level) {
     numLv = level;
-    if (level <= kTopLevel) img->SetSprite(Resources::Load<Sprite>(fmt::format("{}{}", DataPath::ItemImagePath, level)));
+    if (level <= kTopLevel)
+        img->SetSprite(Resources::Load<Sprite>(fmt::format("{}{}", DataPath::ItemImagePath, level)));
 }
 
 void Item::FlyIn(Vec3 slot) {
@@ -90,7 +93,8 @@ void Item::ShakeAn(bool anPlay) {
 void Item::PropStateAnStart() {
     if (!img) return;
     twinkleAn.Kill();
-    twinkleAn = Sequence(*this).Append(Fade(*img, 0.5f, kBlinkSeconds)).Append(Fade(*img, 1, kBlinkSeconds)).SetLoops(kForever);
+    twinkleAn =
+        Sequence(*this).Append(Fade(*img, 0.5f, kBlinkSeconds)).Append(Fade(*img, 1, kBlinkSeconds)).SetLoops(kForever);
 }
 
 void Item::PropStateAnEnd() {
@@ -99,7 +103,9 @@ void Item::PropStateAnEnd() {
     img->SetColor(kWhite);
 }
 
-void Item::PrintInfo() const { Log::Info(fmt::format("在{}列{}行生成了{}", self_pos.x + 1, self_pos.y + 1, numLv)); }
+void Item::PrintInfo() const {
+    Log::Info(fmt::format("在{}列{}行生成了{}", self_pos.x + 1, self_pos.y + 1, numLv));
+}
 
 Tween Wobble(SceneObject& object) {
     Sequence wobble(object);

@@ -10,7 +10,9 @@
 
 namespace tessaline {
 
-Handle<ItemManager> ItemManager::Instance() { return SceneSingleton(_instance); }
+Handle<ItemManager> ItemManager::Instance() {
+    return SceneSingleton(_instance);
+}
 
 void ItemManager::Describe(Fields& fields) {
     fields("rates", rates);

@@ -19,7 +19,9 @@ Task EndSlide(Handle<SceneObject> toMove, Handle<Item> tag) {
 
 }  // namespace
 
-void MoveScript::OnCreate() { item = GetComponent<Item>(); }
+void MoveScript::OnCreate() {
+    item = GetComponent<Item>();
+}
 
 Task MoveScript::MoveToLink(Handle<SceneObject> toMove, std::vector<Vec3> pos, Handle<Item> tag) {
     Sequence slide(Object());

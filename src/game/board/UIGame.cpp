@@ -18,7 +18,8 @@ namespace {
 constexpr float kTallScreenScale = 0.9f;
 
 bool IsTall(Vec2i pixels) {
-    return (pixels.x >= 1440 && pixels.y >= 2960) || static_cast<float>(pixels.y) / static_cast<float>(pixels.x) >= 1.8f;
+    return (pixels.x >= 1440 && pixels.y >= 2960) ||
+           static_cast<float>(pixels.y) / static_cast<float>(pixels.x) >= 1.8f;
 }
 
 SceneObject& InstantiatePart(std::string_view name, SceneObject& parent) {
@@ -27,7 +28,9 @@ SceneObject& InstantiatePart(std::string_view name, SceneObject& parent) {
 
 }  // namespace
 
-Handle<UIGame> UIGame::Instance() { return SceneSingleton(_instance); }
+Handle<UIGame> UIGame::Instance() {
+    return SceneSingleton(_instance);
+}
 
 void UIGame::Describe(Fields& fields) {
     UIBase::Describe(fields);
@@ -96,7 +99,8 @@ void UIGame::RestoreLayout() {
     const PlayerData& player = *DataMgr::playerData;
     ItemManager::Instance()->state = ItemManager::GameState::CHECK;
     for (const Cell cell : AllCells())
-        if (const int level = SavedLevel(player.Itemlv, cell.x * kBoardSize + cell.y)) LoadItemCreate(cell.x, cell.y, level);
+        if (const int level = SavedLevel(player.Itemlv, cell.x * kBoardSize + cell.y))
+            LoadItemCreate(cell.x, cell.y, level);
 
     const int first = SavedLevel(player.ready_itemlv, 0), second = SavedLevel(player.ready_itemlv, 1);
     if (first == 0) return ReadyAreaCreate(HasDoubleSpace());
@@ -105,7 +109,9 @@ void UIGame::RestoreLayout() {
     LoadReadyItem(isPair ? 2 : 1, first, second);
 }
 
-Handle<Item> UIGame::FindItemWithPos(Cell pos) const { return IsOnBoard(pos) ? allItem[pos.x][pos.y] : nullptr; }
+Handle<Item> UIGame::FindItemWithPos(Cell pos) const {
+    return IsOnBoard(pos) ? allItem[pos.x][pos.y] : nullptr;
+}
 
 Item::Group UIGame::PlacedPieces() const {
     Item::Group pieces;

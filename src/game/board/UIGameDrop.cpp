@@ -22,10 +22,13 @@ void UIGame::PickUpReadyArea() {
     dragging_ = true;
 }
 
-void UIGame::ReadyToMove(Vec3 pos) { readyMove->SetPosition({pos.x, pos.y + kLiftAboveFinger, 0}); }
+void UIGame::ReadyToMove(Vec3 pos) {
+    readyMove->SetPosition({pos.x, pos.y + kLiftAboveFinger, 0});
+}
 
 bool UIGame::ReadyCanPut() const {
-    return std::ranges::all_of(ReadyPieces(), [](const Handle<Item>& piece) { return static_cast<bool>(piece->choiceGrid); });
+    return std::ranges::all_of(ReadyPieces(),
+                               [](const Handle<Item>& piece) { return static_cast<bool>(piece->choiceGrid); });
 }
 
 std::vector<Handle<Grid>> UIGame::DropCells() const {

@@ -15,8 +15,12 @@ constexpr int kLeft = 0, kRight = 2;
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kSecondsBetweenTurns = 0.6f;
 
-bool HasSlot(const Item& piece) { return piece.roatIndex >= 0 && piece.roatIndex < std::ssize(kSlots); }
-int NextSlot(const Item& piece) { return (piece.roatIndex + 1) % static_cast<int>(kSlots.size()); }
+bool HasSlot(const Item& piece) {
+    return piece.roatIndex >= 0 && piece.roatIndex < std::ssize(kSlots);
+}
+int NextSlot(const Item& piece) {
+    return (piece.roatIndex + 1) % static_cast<int>(kSlots.size());
+}
 
 }  // namespace
 
@@ -40,7 +44,9 @@ void UIGame::DealNext() {
 }
 
 void UIGame::ReadyAreaCreate(bool DoubleSpace) {
-    const auto draw = [](int count) { return ItemManager::Instance()->ChoiceRate(DataMgr::playerData->Bureauscore, count); };
+    const auto draw = [](int count) {
+        return ItemManager::Instance()->ChoiceRate(DataMgr::playerData->Bureauscore, count);
+    };
     // Under `test` all draws are alike, so a pair could never be completed.
     if (!DoubleSpace || test || Random::Game().Below(0, 2) == 0) return LoadReadyItem(1, draw(1), 0);
     const int first = draw(2);

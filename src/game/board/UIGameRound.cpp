@@ -35,10 +35,13 @@ void UIGame::OnFrame() {
     if (nothingToPlace) DealNext();  // The board was full at the last drop, and a merge or a bomb has made room since.
 }
 
-bool UIGame::IsLost() const { return ItemManager::Instance()->IsFull(); }
+bool UIGame::IsLost() const {
+    return ItemManager::Instance()->IsFull();
+}
 
 bool UIGame::IsAtRest() const {
-    return std::ranges::all_of(Items->Children(), [](const auto& child) { return child->template FirstComponent<Item>()->IsAtRest(); });
+    return std::ranges::all_of(Items->Children(),
+                               [](const auto& child) { return child->template FirstComponent<Item>()->IsAtRest(); });
 }
 
 void UIGame::StartGameOver() {

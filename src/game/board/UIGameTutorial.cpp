@@ -46,9 +46,13 @@ void UIGame::AdvanceTutorial() {
     }
 }
 
-bool UIGame::TutorialAllowsTurn() const { return !InTutorial() || (step == kTurningStep && step4 < kTurnsWanted); }
+bool UIGame::TutorialAllowsTurn() const {
+    return !InTutorial() || (step == kTurningStep && step4 < kTurnsWanted);
+}
 
-bool UIGame::TutorialAllowsDrag() const { return step != kTurningStep || step4 == kTurnsWanted; }
+bool UIGame::TutorialAllowsDrag() const {
+    return step != kTurningStep || step4 == kTurnsWanted;
+}
 
 void UIGame::TutorialOnTurn() {
     if (step == kTurningStep && ++step4 == kTurnsWanted) PointHandAt({-89, 181, 0});

@@ -18,6 +18,8 @@ void GlimoraLoopScript::Describe(Fields& fields) {
     fields("loopTimeLimit", loopTimeLimit);
 }
 
-void GlimoraLoopScript::PlayEffect() const { EffectLoop(chosenEffect, Object().Position(), loopTimeLimit); }
+void GlimoraLoopScript::PlayEffect() const {
+    EffectLoop(chosenEffect, Object().Position(), loopTimeLimit);
+}
 
 }  // namespace tessaline

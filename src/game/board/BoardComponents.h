@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/ComponentTypes.h"
+
+namespace tessaline {
+
+void AddBoardComponents(ComponentTypes& types);
+
+}  // namespace tessaline

@@ -1,0 +1,215 @@
+#include "engine/ui/Input.h"
+#include "support/BoardTest.h"
+
+namespace tessaline {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum ItemManager::GameState;
+
+class Placing : public BoardTest {
+protected:
+    static bool IsHome() { return glm::length(Board().readyMove->LocalPosition()) < 0.01f; }
+    static Vec2 SlotOf(int piece) { return Board().ReadyPieces().at(piece)->Object().LocalPosition(); }
+};
+
+TEST_F(Placing, APairLightsItsCellsOnlyWhileBothAreFreeAndLandsOnThem) {
+    Begin("..... ..... ...6. ..... .....", {2, 5});
+    HoldOver({0, 0});
+    EXPECT_THAT(LitCells(), ElementsAre(Cell{0, 0}, Cell{1, 0}));
+    for (const Cell blocked : {Cell{2, 2}, Cell{3, 2}, Cell{4, 0}}) {
+        HoldOver(blocked);
+        EXPECT_THAT(LitCells(), IsEmpty());
+    }
+    LetGo();
+    Wait(0.51);
+    EXPECT_TRUE(IsHome());
+
+    Drop({1, 2});
+    EXPECT_EQ(Layout(), "..... ..... .256. ..... .....");
+    EXPECT_EQ(LayoutOf(Saved().Itemlv), Layout());
+    EXPECT_THAT(*Saved().ready_itemlv, ElementsAre(0));
+    EXPECT_EQ(TextOf("curScore"), "Current:2");
+    EXPECT_THAT(LitCells(), IsEmpty());
+    EXPECT_TRUE(IsHome() && !ReadyLevels().empty());
+}
+
+TEST_F(Placing, APieceAnywhereOverTheBoardIsOverExactlyOneCell) {
+    options.size = {540, 1170};  // Tall, so the board is scaled and its edges are not round numbers.
+    Begin(kEmpty, {1, 0});
+    EXPECT_EQ(Board().sp->LocalScale().x, 0.9f);
+    const Vec2 from = PixelOfCell({0, 0}), to = PixelOfCell({4, 4});
+    for (int i = -3; i <= 35; ++i) {
+        HoldAt(glm::mix(from, to, i / 32.f));  // Every eighth stop is a corner where four cells meet.
+        ASSERT_EQ(LitCells().size(), 1U) << i;
+    }
+}
+
+TEST_F(Placing, AFlickWithinOneFrameLandsWhereItEnds) {
+    Begin(kEmpty, {1, 0});
+    HoldOver({0, 0});
+    Input::Current().Move(PixelOfCell({4, 4}) + Vec2{0, 25});
+    LetGo();
+    EXPECT_EQ(Layout(), "....1 ..... ..... ..... .....");
+}
+
+TEST_F(Placing, APairIsRefusedOnOneCellOrOnADiagonal) {
+    Begin(kEmpty, {1, 2});
+    HoldAt(PixelOfCell({2, 2}) - Vec2{45, 0});  // Both just inside the same cell.
+    EXPECT_TRUE(Board().ReadyCanPut());
+    LetGo();
+    Wait(0.6);
+
+    TapReadyArea();
+    Frames(6);
+    HoldAt(PixelOfCell({2, 2}) + Vec2{30, -40});  // Slanted, in mid-turn.
+    const auto pieces = Board().ReadyPieces();
+    ASSERT_EQ(glm::abs(pieces[0]->choiceGrid->GridPos - pieces[1]->choiceGrid->GridPos), Cell(1, 1));
+    LetGo();
+    EXPECT_EQ(Layout(), kEmpty);
+}
+
+TEST_F(Placing, ATapTurnsAPairClockwiseButNotTwiceInOneTurnAndNeverASinglePiece) {
+    Begin(kEmpty, {5, 3});
+    EXPECT_THAT(ReadyLevels(), ElementsAre(3, 5));
+    EXPECT_EQ(SlotOf(0), Vec2(90, 0));
+    TapReadyArea();
+    TapReadyArea();
+    Wait(0.6);
+    EXPECT_EQ(SlotOf(0), Vec2(0, -90));
+    Drop({0, 0});
+    EXPECT_EQ(Layout(), "..... ..... ..... 5.... 3....");
+
+    Begin(kEmpty, {1, 0});
+    for (int tap = 0; tap < 3; ++tap) {
+        TapReadyArea();
+        Wait(0.6);
+    }
+    EXPECT_EQ(SlotOf(0), Vec2(0, 0));
+}
+
+TEST_F(Placing, APiecePlacedInMidFlightOrMidTurnStaysOnItsCellAndTheNextPairIsNotTurned) {
+    Begin(kEmpty, {1, 2});
+    TapReadyArea();
+    Frames(20);
+    Drop({0, 4});
+    for (const auto& piece : Board().ReadyPieces()) piece->Object().Destroy();
+    Board().LoadReadyItem(2, 3, 4);
+    Frames(20);
+    EXPECT_EQ(Board().ReadyPieces()[0]->roatIndex, 0);
+    Drop({3, 0});
+    Rest();
+    EXPECT_EQ(Layout(), "1.... 2.... ..... ..... ...34");
+    for (const auto& piece : Board().PlacedPieces())
+        EXPECT_EQ(piece->Object().LocalScale().x * piece->img->GetColor().a, 1);
+}
+
+TEST_F(Placing, TheReadyAreaCaughtOnItsWayHomeStillPlacesAndComesHome) {
+    Begin("..... ..... ..6.. ..... .....", {1, 0});
+    Drop({2, 2});
+    Frames(5);
+    HoldOver({0, 4});
+    Wait(0.6);
+    LetGo();
+    EXPECT_EQ(Layout(), "1.... ..... ..6.. ..... .....");
+    EXPECT_TRUE(IsHome());
+}
+
+TEST_F(Placing, MergesCascadeAndScore) {
+    const struct {
+        const char* before;
+        std::vector<int> ready;
+        const char* after;
+        int points;
+    } cases[] = {
+        {"..... ..... .1... ..... .....", {1, 0}, "..... ..... .11.. ..... .....", 1},
+        {"..... .1.1. ..... .1.1. .....", {1, 0}, "..... .1.1. ..1.. .1.1. .....", 1},
+        {"..... ..3.. .3.3. ..3.. .....", {3, 0}, "..... ..... ..4.. ..... .....", 2},
+        {"..2.. ..2.. 11.33 ..... .....", {1, 0}, "..... ..... ..4.. ..... .....", 4},
+        {"..... ..... 77... ..... .....", {7, 0}, "..... ..... ..... ..... .....", 4},
+        {"..... ...2. 11... ..... .....", {1, 2}, "..... ..... ..3.. ..... .....", 4},  // The cascade takes the second.
+        {"..... ....4 11..4 ..... .....", {1, 4}, "..... ..... ..25. ..... .....", 4},
+    };
+    for (const auto& [before, ready, after, points] : cases) {
+        Begin(before, ready);
+        Drop({2, 2});
+        Rest();
+        EXPECT_EQ(Layout(), after);
+        EXPECT_EQ(LayoutOf(Saved().Itemlv), after);
+        EXPECT_EQ(Saved().Bureauscore, points) << before;
+        EXPECT_EQ(State(), GAME);
+    }
+}
+
+TEST_F(Placing, AMergeKeepsItsTimesAndEverySaveOnTheWayHoldsTheLevelEarned) {
+    Begin("..7.. ..7.. 66... ..... .....", {6, 0});
+    Drop({2, 2});
+    const Handle<Item> origin = Board().FindItemWithPos({2, 2});
+    EXPECT_TRUE(Board().GridIsNull({0, 2}) && !ReadyLevels().empty());
+    Frames(17);
+    EXPECT_EQ(origin->numLv, 6);
+    ItemManager::Instance()->SaveItemLayout();
+    EXPECT_EQ(LayoutOf(Saved().Itemlv), "..7.. ..7.. ..7.. ..... .....");
+    Frames();
+    EXPECT_EQ(origin->numLv, 7);
+    EXPECT_TRUE(Shown("LevelUp"));
+
+    Frames(24 + 18);
+    EXPECT_EQ(origin->numLv, 8);
+    ItemManager::Instance()->SaveItemLayout();
+    EXPECT_EQ(LayoutOf(Saved().Itemlv), kEmpty);
+    EXPECT_EQ(Layout(), "..... ..... ..7.. ..... .....");
+    Frames(24);
+    EXPECT_TRUE(!origin && Board().GridIsNull({2, 2}) && Shown("LevelUp"));
+    Wait(2);
+    EXPECT_FALSE(Shown("LevelUp"));
+}
+
+TEST_F(Placing, TheDealFollowsTheRoundScore) {
+    Begin(kEmpty, {1, 0});
+    const struct {
+        int score, pieces, highest;
+    } cases[] = {{15, 1, 3}, {16, 1, 4}, {30, 2, 4}, {31, 1, 5}, {51, 1, 6}, {100, 1, 6}, {101, 1, 7}, {101, 2, 6}};
+    for (const auto& [score, pieces, highest] : cases) {
+        int seen = 0;
+        for (int draw = 0; draw < 1000; ++draw)
+            seen = std::max(seen, ItemManager::Instance()->ChoiceRate(score, pieces));
+        EXPECT_EQ(seen, highest) << "score " << score;
+    }
+
+    const auto countPairs = [](bool doubleSpace) {
+        int pairs = 0;
+        for (int deal = 0; deal < 100; ++deal) {
+            for (const auto& piece : Board().ReadyPieces()) piece->Object().Destroy();
+            Board().ReadyAreaCreate(doubleSpace);
+            const auto levels = ReadyLevels();
+            pairs += levels.size() == 2;
+            EXPECT_TRUE(levels.size() == 1 || levels[0] < levels[1]);
+        }
+        return pairs;
+    };
+    EXPECT_NEAR(countPairs(true), 50, 15);
+    EXPECT_EQ(countPairs(false), 0);
+    Board().test = true;
+    EXPECT_EQ(countPairs(true), 0);
+    EXPECT_THAT(ReadyLevels(), ElementsAre(4));
+}
+
+TEST_F(Placing, TheMovesThatPlayDoesNotUseKeepTheirTimes) {
+    Begin("1.... ..... ..... ..... .....", {1, 0});
+    const Handle<Item> piece = Board().PlacedPieces()[0], tag = Board().ReadyPieces()[0];
+    piece->move->Move(piece->Object(), {0, 367 - 500, 0});
+    Wait(0.2);
+    EXPECT_EQ(piece->Object().LocalPosition(), Vec3(0, -133, 0));
+    piece->move->MoveToFlyIn(piece->Object(), {5, 5, 0});
+    Wait(0.35);
+    EXPECT_EQ(piece->Object().LocalPosition(), Vec3(5, 5, 0));
+    piece->move->MoveToLink(piece->Object(), Vec3{0}, tag);
+    Wait(0.3);
+    EXPECT_FALSE(piece);
+    EXPECT_EQ(tag->upTime, 0.3f);
+}
+
+}  // namespace
+}  // namespace tessaline
