@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "game/GameManager.h"
+#include "game/board/BoardComponents.h"
 #include "game/leftover/CapsuleCollision2D.h"
 #include "game/leftover/NumberHeChengAn.h"
 #include "game/leftover/PhysicalCollision.h"
@@ -23,6 +24,7 @@ namespace tessaline {
 void InstallGame(Engine& engine) {
     ComponentTypes& types = engine.componentTypes;
     types.Add<CapsuleCollision2D>("CapsuleCollision2D");
+    AddBoardComponents(types);
     types.Add<GameManager>("GameManager");
     types.Add<HiddenOnceAdFree>("HiddenOnceAdFree");
     types.Add<NumberHeChengAn>("NumberHeChengAn");

@@ -1,5 +1,6 @@
 #include "engine/effects/Animator.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "support/AppTest.h"
 

@@ -18,7 +18,7 @@ TEST_F(Placing, APairLightsItsCellsOnlyWhileBothAreFreeAndLandsOnThem) {
     Begin("..... ..... ...6. ..... .....", {2, 5});
     HoldOver({0, 0});
     EXPECT_THAT(LitCells(), ElementsAre(Cell{0, 0}, Cell{1, 0}));
-    for (const Cell blocked : {Cell{2, 2}, Cell{3, 2}, Cell{4, 0}}) {
+    for (const Cell& blocked : {Cell{2, 2}, Cell{3, 2}, Cell{4, 0}}) {
         HoldOver(blocked);
         EXPECT_THAT(LitCells(), IsEmpty());
     }

@@ -115,7 +115,7 @@ TEST_F(Round, AFullBoardEndsTheRoundOnceASecondLaterAndANewOneStartsClean) {
 TEST_F(Round, ABoardThatIsFullOnlyWhileSevensVanishPlaysOn) {
     Begin("45454 54545 77.54 54545 45454", {7, 0});
     Drop({2, 2});
-    for (const Cell freed : {Cell{0, 2}, Cell{1, 2}}) {
+    for (const Cell& freed : {Cell{0, 2}, Cell{1, 2}}) {
         for (const auto& piece : Board().ReadyPieces()) piece->Object().Destroy();
         Board().LoadReadyItem(1, freed.x + 1, 0);
         Drop(freed);
@@ -218,7 +218,7 @@ protected:
         Rest();
         Wait(0.6);
         Levels model{};
-        for (const Cell cell : AllCells()) {
+        for (const Cell& cell : AllCells()) {
             const auto piece = Board().FindItemWithPos(cell);
             model[cell.x][cell.y] = piece ? piece->numLv : 0;
             EXPECT_EQ(Board().GridIsNull(cell), !piece);

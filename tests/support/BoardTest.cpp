@@ -18,7 +18,7 @@ BoardTest::BoardTest() {
 
 void BoardTest::Begin(std::string_view layout, std::vector<int> ready) {
     player.Itemlv.emplace();
-    for (const Cell cell : AllCells()) player.Itemlv->push_back(std::max(layout.at(PlaceInLayout(cell)) - '0', 0));
+    for (const Cell& cell : AllCells()) player.Itemlv->push_back(std::max(layout.at(PlaceInLayout(cell)) - '0', 0));
     player.ready_itemlv = std::move(ready);
     Quit();
     ReplaceFile(dataFolder / "PlayerData.txt", ToJson(player));
@@ -52,7 +52,7 @@ std::string BoardTest::Layout() {
 
 std::string BoardTest::LayoutOf(const std::optional<std::vector<int>>& levels) {
     std::string layout(kEmpty);
-    for (const Cell cell : AllCells())
+    for (const Cell& cell : AllCells())
         if (const int level = levels.value().at(cell.x * kBoardSize + cell.y))
             layout[PlaceInLayout(cell)] = static_cast<char>('0' + level);
     return layout;

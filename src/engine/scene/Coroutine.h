@@ -93,7 +93,7 @@ public:
         promise_type() = default;
         template <class First, class... Rest>
         promise_type(First& first, Rest&...) {
-            if constexpr (std::convertible_to<First*, const Entity*>)
+            if constexpr (std::derived_from<std::remove_cvref_t<First>, Entity>)
                 isWanted = [owner = Handle<const Entity>(&first)] { return static_cast<bool>(owner); };
         }
 

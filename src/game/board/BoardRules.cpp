@@ -9,7 +9,7 @@ namespace {
 void Explore(Cell cell, int branch, const std::function<bool(Cell)>& joins, std::vector<GroupMember>& group) {
     if (!IsOnBoard(cell) || std::ranges::count(group, cell, &GroupMember::cell) || !joins(cell)) return;
     group.push_back({cell, branch});
-    for (const Cell offset : kNeighbourOffsets) Explore(cell + offset, branch, joins, group);
+    for (const Cell& offset : kNeighbourOffsets) Explore(cell + offset, branch, joins, group);
 }
 
 }  // namespace

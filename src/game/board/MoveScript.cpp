@@ -25,7 +25,7 @@ void MoveScript::OnCreate() {
 
 Task MoveScript::MoveToLink(Handle<SceneObject> toMove, std::vector<Vec3> pos, Handle<Item> tag) {
     Sequence slide(Object());
-    for (const Vec3 point : pos) slide.Append(tessaline::Move(Object(), point, kSlideSeconds / pos.size()));
+    for (const Vec3& point : pos) slide.Append(tessaline::Move(Object(), point, kSlideSeconds / pos.size()));
     return EndSlide(toMove, tag);
 }
 

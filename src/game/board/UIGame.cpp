@@ -82,7 +82,7 @@ void UIGame::FitScreen() {
 }
 
 void UIGame::BuildCells() {
-    for (const Cell cell : AllCells()) {
+    for (const Cell& cell : AllCells()) {
         const auto grid = InstantiatePart("Grid", *Grids).GetComponent<Grid>();
         grid->Object().SetLocalPosition(CellPosition(cell));
         grid->GridPos = cell;
@@ -98,7 +98,7 @@ void UIGame::OnFirstFrame() {
 void UIGame::RestoreLayout() {
     const PlayerData& player = *DataMgr::playerData;
     ItemManager::Instance()->state = ItemManager::GameState::CHECK;
-    for (const Cell cell : AllCells())
+    for (const Cell& cell : AllCells())
         if (const int level = SavedLevel(player.Itemlv, cell.x * kBoardSize + cell.y))
             LoadItemCreate(cell.x, cell.y, level);
 
@@ -115,7 +115,7 @@ Handle<Item> UIGame::FindItemWithPos(Cell pos) const {
 
 Item::Group UIGame::PlacedPieces() const {
     Item::Group pieces;
-    for (const Cell cell : AllCells())
+    for (const Cell& cell : AllCells())
         if (const auto piece = FindItemWithPos(cell); piece && !piece->IsLeaving()) pieces.push_back(piece);
     return pieces;
 }

@@ -68,7 +68,7 @@ void UIGame::GameOverAnEnd() {
 void UIGame::Init() {
     roundOver_ = false;
     for (const auto& piece : PlacedPieces()) piece->SpinAway();
-    for (const Cell cell : AllCells()) allGrid[cell.x][cell.y]->hasItem = false;
+    for (const Cell& cell : AllCells()) allGrid[cell.x][cell.y]->hasItem = false;
     ScoreChange(0);
 
     for (const auto& piece : ReadyPieces()) piece->SpinAway();
