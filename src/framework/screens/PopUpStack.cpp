@@ -2,30 +2,28 @@
 
 #include <algorithm>
 
-#include "engine/platform/Time.h"
+#include "engine/tween/Tweens.h"
 #include "framework/screens/UIBase.h"
 
 namespace tessaline {
-namespace {
-
-constexpr float kFadeSeconds = 0.15f;
-
-void SetCovered(CanvasGroup& popUp, bool covered) {
-    popUp.blocksRaycasts = !covered;
-    const float step = Time::Delta() / kFadeSeconds;
-    popUp.SetAlpha(std::clamp(popUp.Alpha() + (covered ? -step : step), 0.f, 1.f));
-}
-
-}  // namespace
 
 void PopUpStack::OnLateFrame() {
-    bool covered = false;
+    bool anyInFront = false;
     for (int i = Object().ChildCount() - 1; i >= 0; --i) {
         const UIBase* screen = Object().Child(i).FirstComponent<UIBase>();
         if (!screen || !screen->IsRunning() || !screen->mask) continue;
-        SetCovered(*screen->canvasGroup, std::exchange(covered, true));
+        SetCovered(screen->canvasGroup, std::exchange(anyInFront, true));
     }
-    GetComponent<Graphic>()->raycastTarget = covered;
+    GetComponent<Graphic>()->raycastTarget = anyInFront;
+}
+
+void PopUpStack::SetCovered(const Handle<CanvasGroup>& popUp, bool covered) {
+    constexpr float kFadeSeconds = 0.15f;
+    if ((std::ranges::count(covered_, popUp) > 0) == covered) return;
+    std::erase_if(covered_, [&](const Handle<CanvasGroup>& other) { return !other || other == popUp; });
+    if (covered) covered_.push_back(popUp);
+    popUp->blocksRaycasts = !covered;
+    Fade(*popUp, covered ? 0 : 1, kFadeSeconds);
 }
 
 }  // namespace tessaline

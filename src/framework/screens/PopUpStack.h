@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <vector>
+
+#include "engine/ui/CanvasGroup.h"
 
 namespace tessaline {
 
@@ -10,6 +12,11 @@ namespace tessaline {
 class PopUpStack : public Component {
 protected:
     void OnLateFrame() override;
+
+private:
+    void SetCovered(const Handle<CanvasGroup>& popUp, bool covered);
+
+    std::vector<Handle<CanvasGroup>> covered_;
 };
 
 }  // namespace tessaline

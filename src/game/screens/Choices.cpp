@@ -1,6 +1,8 @@
 #include "game/screens/Choices.h"
 
 #include "framework/data/DataMgr.h"
+#include "framework/screens/UIManager.h"
+#include "framework/screens/UIName.h"
 #include "game/GameManager.h"
 
 namespace tessaline {
@@ -42,5 +44,12 @@ void GrantProps(Props props) {
 }
 
 void ResumePlay() {}
+
+void LeaveBoardFor(const std::string& screen) {
+    DataMgr::SavaPlayerData();
+    for (const char* name : {UIName::UIGame, UIName::UIGameOver, UIName::UIPause, UIName::UILevelUp})
+        UIManager::Instance()->CloseUI(name, true);
+    UIManager::Instance()->OpenUI(screen, false);
+}
 
 }  // namespace tessaline

@@ -28,4 +28,7 @@ void GrantProps(Props props);
 /// Puts the board's state back to play.
 void ResumePlay();
 
+/// Saves, destroys the board screen with any of its pop-ups that were still waiting, and opens a full screen.
+void LeaveBoardFor(const std::string& screen);
+
 }  // namespace tessaline

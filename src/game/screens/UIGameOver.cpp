@@ -2,7 +2,6 @@
 
 #include "framework/audio/AudioManager.h"
 #include "framework/data/DataMgr.h"
-#include "framework/screens/UIManager.h"
 #include "framework/screens/UIName.h"
 #include "game/screens/Choices.h"
 
@@ -17,9 +16,7 @@ void DealNewBoard() {}
 void ClearBoardAndGoHome() {
     DataMgr::playerData->Itemlv = std::vector(kCells, 0);
     DataMgr::playerData->ready_itemlv = std::vector{0};
-    DataMgr::SavaPlayerData();
-    UIManager::Instance()->CloseUI(UIName::UIGame, true);
-    UIManager::Instance()->OpenUI(UIName::UIMain, false);
+    LeaveBoardFor(UIName::UIMain);
 }
 
 }  // namespace

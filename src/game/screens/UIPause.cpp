@@ -1,8 +1,6 @@
 #include "game/screens/UIPause.h"
 
 #include "framework/audio/AudioManager.h"
-#include "framework/data/DataMgr.h"
-#include "framework/screens/UIManager.h"
 #include "framework/screens/UIName.h"
 #include "game/screens/Choices.h"
 
@@ -10,12 +8,6 @@ namespace tessaline {
 namespace {
 
 constexpr char kPlacement[] = "UIPause";
-
-void LeaveBoardFor(const std::string& screen) {
-    DataMgr::SavaPlayerData();
-    UIManager::Instance()->CloseUI(UIName::UIGame, true);
-    UIManager::Instance()->OpenUI(screen, false);
-}
 
 }  // namespace
 

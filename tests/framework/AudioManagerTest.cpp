@@ -1,0 +1,87 @@
+#include "support/GameTest.h"
+
+namespace tessaline {
+namespace {
+
+using AudioChannels = GameTest;
+
+TEST_F(AudioChannels, ASoundPlaysOnItsChannelAndAMissingClipChangesNothing) {
+    Audio().SoundVolume = 0.4f;
+    Audio().PlayAudioByResources("land", true, 3);
+    Audio().PlayAudioByResources("no such clip", false, 3);
+    EXPECT_TRUE(Channel(3).IsPlaying() && Channel(3).loop);
+    EXPECT_EQ(Channel(3).clip->Path(), "Sound/land");
+    EXPECT_EQ(Channel(3).volume, 0.4f);
+
+    Audio().PauseAudio(3);
+    Audio().StopAudioByResources(3);  // Stops only what is playing.
+    Audio().ResumeAudio(3);
+    EXPECT_TRUE(Channel(3).IsPlaying());
+    Audio().StopAudioByResources(3);
+    EXPECT_FALSE(Channel(3).IsPlaying());
+}
+
+TEST_F(AudioChannels, ThereAreSixEvenWhileMuted) {
+    Audio().SetIsMute(true);
+    Audio().PlayAudioByResources("land", false, 5);
+    EXPECT_FALSE(Channel(5).IsPlaying());
+    for (const int index : {-1, 6}) {
+        EXPECT_THROW(Audio().PlayAudioByResources("land", false, index), std::out_of_range);
+        EXPECT_THROW(Audio().StopAudio(index), std::out_of_range);
+        EXPECT_THROW(Audio().StartRoutine(Audio().AudioFadedOut(index)), std::out_of_range);
+    }
+}
+
+TEST_F(AudioChannels, UnmutingAlwaysBringsTheVolumeBack) {
+    Audio().SetIsMute(false);
+    EXPECT_EQ(AudioSource::ListenerVolume(), 1);
+    Audio().SetVolumeScale(0.6f);
+    Audio().SetIsMute(true);
+    Audio().SetIsMute(true);
+    Audio().SetVolumeScale(1.5f);
+    EXPECT_EQ(Audio().VolumeScale(), 1);
+    EXPECT_EQ(AudioSource::ListenerVolume(), 0);
+    Audio().SetIsMute(false);
+    EXPECT_EQ(AudioSource::ListenerVolume(), 0.6f);
+}
+
+TEST_F(AudioChannels, TheSavedVolumesHoldAtStartUpAndAcrossAnAd) {
+    for (const auto& [music, sound] : {std::pair{0.7f, 0.f}, {0.f, 0.3f}}) {
+        LaunchAs({.musicVolum = music, .soundVolum = sound});
+        EXPECT_EQ(Channel(0).volume, music);
+
+        Audio().StopAllMusic();
+        PlayClickSound();
+        EXPECT_FALSE(Channel(0).IsPlaying());
+        EXPECT_EQ(Channel(5).volume, 0);
+
+        Audio().PlayAllMusic();
+        PlayClickSound();
+        EXPECT_EQ(Channel(0).IsPlaying() && Channel(0).loop, music > 0);
+        EXPECT_EQ(Channel(0).volume, music);
+        EXPECT_EQ(Channel(5).volume, sound);
+    }
+}
+
+TEST_F(AudioChannels, AFadeFromHalfVolumeTakesTwoAndAHalfSeconds) {
+    Channel(0).volume = 0.5f;
+    Audio().StartRoutine(Audio().AudioFadedOut(0));
+    Wait(2.4);
+    EXPECT_TRUE(Channel(0).IsPlaying());
+    EXPECT_NEAR(Channel(0).volume, 0.02, 0.01);
+    Wait(0.2);
+    EXPECT_FALSE(Channel(0).IsPlaying());
+    EXPECT_EQ(Channel(0).volume, 0);
+}
+
+TEST_F(AudioChannels, ThePoolHandsOutItsFiveAndDoesNotGrow) {
+    AudioObjectPool& pool = *Audio().audioObjectPool;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(&pool.GetInstance(), &Channel(i).Object());
+    EXPECT_THROW(pool.GetInstance(), std::out_of_range);
+    pool.ReleaseInstance(Channel(2).Object());
+    EXPECT_FALSE(Channel(2).IsRunning());
+    EXPECT_TRUE(pool.GetInstance().IsActive() && Channel(2).IsRunning());
+}
+
+}  // namespace
+}  // namespace tessaline

@@ -1,0 +1,298 @@
+#include "framework/screens/UITips.h"
+#include "sdk/VrlSDKInfo.h"
+#include "support/GameTest.h"
+
+namespace tessaline {
+namespace {
+
+using namespace testing;
+
+struct Probe : UIBase {
+    static inline std::string steps;
+
+    void OnCreateUI() override { steps += "create "; }
+    void OnOpenUI() override { steps += "open "; }
+    void OnCloseUI() override { steps += "close "; }
+};
+
+class ScreenKit : public GameTest {
+protected:
+    /// A pop-up of a new name with a mask, a default close button "Close", and a callback button "Go".
+    Handle<Probe> Open(std::string_view in = "None", std::string_view out = "None") {
+        name = fmt::format("Probe{}", ++made_);
+        Engine::Current().componentTypes.Add<Probe>("Probe");
+        AddAsset("Prefabs/UI/" + name + ".json", fmt::format(R"({{
+            "components": {{
+                "Probe": {{"uiOpenUIAniType": "{}", "uiCloseUIAniType": "{}", "mask": "Prefabs/Parts/Mask",
+                           "defaultCloseBtn": "Close"}},
+                "UICallBack": {{"btnCallback": "Go"}}
+            }},
+            "children": [{{"name": "Close", "use": "Prefabs/Parts/Button", "position": [0, 300]}},
+                         {{"name": "Go", "use": "Prefabs/Parts/Button"}}]}})",
+                                                             in, out));
+        Probe::steps.clear();
+        return Screens().GetUI<Probe>(name, true);
+    }
+
+    std::string name;
+
+private:
+    int made_ = 0;
+};
+
+TEST_F(ScreenKit, AScreenIsMadeOnceAndItsMaskComesAndGoesWithIt) {
+    const auto screen = Open();
+    EXPECT_EQ(Get("popUI/Mask").SiblingIndex(), 0);
+    Screens().OpenUI(name, true);
+    Screens().CloseUI(name, false);
+    EXPECT_TRUE(Screens().GetUIIsOpened(name));
+    EXPECT_FALSE(Screens().GetUIActive(name) || Shown("Mask"));
+
+    EXPECT_EQ(Screens().GetUI<Probe>(name, false), screen);
+    EXPECT_TRUE(Shown("popUI/" + name) && Shown("Mask"));
+    Screens().CloseUI(name, true);
+    EXPECT_FALSE(screen || Screens().GetUI<Probe>(name) || Shown("Mask"));
+    EXPECT_EQ(Probe::steps, "create open close open close close ");
+}
+
+TEST_F(ScreenKit, EachAnimationRunsItsWayAndLeavesTheScreenAtRest) {
+    using Pose = std::array<float, 4>;  // x, y, scale, alpha
+    struct Case {
+        const char *in, *out;
+        double seconds;
+        Pose from, to;
+    };
+    constexpr Pose kAtRest{0, 0, 1, 1};
+    Engine::Current().device.dotsPerInch = 400;  // No tablet, where the panel would be pinned.
+    for (const Case& test : {Case{"PopIn", "PopOut", 0.3, {0, 0, 0, 1}, {0, 0, 0, 1}},
+                             {"FadeIn", "FadeOut", 1, {0, 0, 1, 0}, {0, 0, 1, 0}},
+                             {"MoveUpIn", "MoveUpOut", 0.3, {0, -960, 1, 1}, {0, 960, 1, 1}},
+                             {"MoveDownIn", "MoveDownOut", 0.3, {0, 960, 1, 1}, {0, -960, 1, 1}},
+                             {"MoveLeftIn", "MoveLeftOut", 0.3, {-540, 0, 1, 1}, {-540, 0, 1, 1}},
+                             {"MoveRightIn", "MoveRightOut", 0.3, {540, 0, 1, 1}, {540, 0, 1, 1}}}) {
+        SCOPED_TRACE(test.in);
+        const auto screen = Open(test.in, test.out);
+        const auto pose = [&] {
+            const Vec3 at = screen->Content->LocalPosition();
+            return Pose{at.x, at.y, screen->Content->LocalScale().x, screen->canvasGroup->Alpha()};
+        };
+        EXPECT_EQ(pose(), test.from);
+        Wait(test.seconds - 0.05);
+        EXPECT_NE(pose(), kAtRest);
+        Wait(0.1);
+        EXPECT_EQ(pose(), kAtRest);
+
+        bool closed = false;
+        screen->DoCloseUI([&] { closed = !screen->IsRunning(); });
+        EXPECT_FALSE(Shown("Mask"));
+        Wait(test.seconds - 0.05);
+        EXPECT_FALSE(closed);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(pose()[i], test.to[i], 0.1 * std::abs(test.to[i] - kAtRest[i]));
+        Wait(0.1);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(pose(), kAtRest);
+    }
+}
+
+TEST_F(ScreenKit, AClosingScreenTakesNoInputAndClosesOnce) {
+    const auto screen = Open("None", "PopOut");
+    int calls = 0;
+    Screens().OpenUI(
+        name, [&] { ++calls; }, true);
+    Frames();
+    Tap("Go");
+    EXPECT_EQ(calls, 1);
+
+    Tap("Close");
+    EXPECT_EQ(Channel(5).clip->Path(), "Sound/ui点击");
+    Tap("Go");
+    Tap("SettingBtn");
+    screen->DoCloseUI([&] { ++calls; });
+    Wait(0.4);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(screen || Screens().GetUIIsOpened(name) || Shown("UISetting"));
+    Tap("SettingBtn");
+    EXPECT_TRUE(Shown("UISetting"));
+}
+
+TEST_F(ScreenKit, AScreenHiddenInMidCloseComesBackWhole) {
+    const auto screen = Open("None", "PopOut");
+    screen->Dismiss();
+    Wait(0.1);
+    Screens().CloseAllUI();
+    Screens().OpenUI(name, true);
+    Wait(0.5);
+    EXPECT_EQ(screen->Content->LocalScale().x, 1);
+    Tap("Close");
+    EXPECT_TRUE(screen->IsClosing());
+}
+
+TEST_F(ScreenKit, ACoveredPopUpWaitsItsTurn) {
+    OpenPopUp("UISetting");
+    const auto settings = Screens().GetUI<CanvasGroup>("UISetting");
+    Open();
+    Wait(0.3);
+    Tap("toggleVibration");
+    EXPECT_TRUE(Player().isVibrate);
+    EXPECT_EQ(settings->Alpha(), 0);
+
+    Tap("Close");
+    Wait(0.3);
+    Tap("toggleVibration");
+    EXPECT_FALSE(Player().isVibrate);
+    EXPECT_EQ(settings->Alpha(), 1);
+}
+
+TEST_F(ScreenKit, ListenersRelayThePointerAndTheFilterDropsOnlyClicks) {
+    const auto screen = Open();
+    EXPECT_THROW(screen->Register("Missing"), std::runtime_error);
+    std::string heard;
+    const auto note = [&](const char* word) { return [&heard, word](const PointerEvent&) { heard += word; }; };
+    UIEventListener& go = screen->Register("Go");
+    go.onEnter = note("enter "), go.onDown = note("down "), go.onUp = note("up "), go.onClick = note("click ");
+    go.onStartDrag = note("start "), go.onDrag = note("drag "), go.onEndDrag = note("end "), go.onExit = note("exit ");
+    Tap("Go");
+    EXPECT_EQ(std::exchange(heard, {}), "enter down up click ");
+
+    UIEventListener::ClickListenerHandle = [](const PointerEvent&) { return false; };
+    Tap("Go");
+    EXPECT_EQ(std::exchange(heard, {}), "down up ");
+    Drag(PixelOf(Get("Go")), {270, 900});
+    EXPECT_EQ(std::exchange(heard, {}), "down exit start drag drag drag drag up end ");
+
+    Screens().ConTrollerScreenClick(false);
+    Tap("Go");
+    EXPECT_EQ(heard, "");
+}
+
+TEST_F(ScreenKit, OnlyTabletsPinAPanelToTheReferenceSize) {
+    for (const auto& [dotsPerInch, width] : {std::pair{170.f, 0.f}, {110.f, 1080.f}, {0.f, 1080.f}}) {
+        device.dotsPerInch = dotsPerInch;
+        LaunchAs({});
+        EXPECT_EQ(Open()->Object().Size().x, width) << dotsPerInch;
+    }
+}
+
+TEST_F(ScreenKit, TheRegistryHidesDestroysAndRefuses) {
+    const auto screen = Open();
+    Screens().CloseAllUIWithOut(screen);
+    EXPECT_TRUE(Screens().GetUIActive(name) && Screens().GetUIIsOpened("UIMain") && !Shown("UIMain"));
+
+    const Handle<Probe> stranger = SceneObject::Create("Stranger").AddComponent<Probe>();
+    Screens().DestroyUI(*stranger);
+    EXPECT_FALSE(stranger);
+
+    EXPECT_EQ(UIManager::GetUILevelName(1), "UILevel30");
+    EXPECT_EQ(UIManager::GetUILevelName(0.5), "");
+    Screens().LastLevelName = name;
+    Screens().DestroyLevelUI(0.5);
+    EXPECT_FALSE(screen);
+
+    AddAsset("Prefabs/UI/Plain.json", "{}");
+    for (const char* faulty : {"UIShop", "Plain"}) {
+        EXPECT_THROW(Screens().OpenUI(faulty, true), std::runtime_error);
+        EXPECT_FALSE(Screens().GetUIIsOpened(faulty) || Shown(faulty));
+    }
+}
+
+using StartUpThreads = GameTest;
+
+TEST_F(StartUpThreads, OnlyLaterLaunchesShowTheOpenAd) {
+    EXPECT_THAT(Phone().Calls(), ElementsAre("GetInitState(listener)", "Event(CUSTOM, AutoLanguage, 1)",
+                                             "Event(CUSTOM, OpenGame, 1)", "CreateBanner(320, 50, false, 0, 0)"));
+    EXPECT_FALSE(Saved().isFirstLoading);
+
+    Launch();
+    Frames(3);
+    EXPECT_THAT(Phone().Calls(), IsSupersetOf({"Event(CUSTOM, ShowOpenAd, 1)", "ShowOpenAd()"}));
+}
+
+TEST_F(StartUpThreads, TheAttributionIsRecorded) {
+    Prepare();
+    EXPECT_FALSE(DataMgr::IsFinshCallBack());
+    SetAnswer(&standin::Answers::isOrganic, false);
+    SetAnswer(&standin::Answers::network, " Some Ad Network ");
+    Launch();
+    ASSERT_TRUE(WaitUntil(DataMgr::IsFinshCallBack));
+    EXPECT_FALSE(DataMgr::IsOrganic());
+    EXPECT_EQ(DataMgr::Chanel(), "someadnetwork");
+    EXPECT_EQ(VorlanSDK::GetSDKinfo::useName, Phone().GetAnswers().adid);
+}
+
+TEST_F(StartUpThreads, OfTwoManagersTheFirstStays) {
+    Launch("Blank");
+    EXPECT_FALSE(UIManager::Instance());
+    const Handle<UIManager> first = SceneObject::Create("A").AddComponent<UIManager>();
+    const Handle<UIManager> second = SceneObject::Create("B").AddComponent<UIManager>();
+    EXPECT_EQ(UIManager::Instance(), first);
+    EXPECT_FALSE(second);
+}
+
+using Notices = GameTest;
+
+TEST_F(Notices, TheNoNetworkPopUpKeepsItsActionUntilTheDeviceIsOnline) {
+    for (const char* wayOut : {"tryAgainBtn", "closeBtn"}) {
+        SCOPED_TRACE(wayOut);
+        int runs = 0;
+        driver->SetOnline(false);
+        Screens().OpenUINoNetwork([] { ADD_FAILURE() << "this action was replaced"; });
+        Screens().OpenUINoNetwork([&] { ++runs; });
+        for (const char* button : {"tryAgainBtn", "closeBtn"}) {
+            Wait(0.5);
+            Tap(button);
+        }
+        Wait(0.5);
+        EXPECT_EQ(runs, 0);
+        EXPECT_EQ(Screens().popUI->ChildCount(), 2) << "one pop-up and one mask";
+
+        driver->SetOnline(true);
+        Tap(wayOut);
+        Wait(0.5);
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(Screens().popUI->ChildCount(), 0);
+    }
+}
+
+TEST_F(Notices, RegainingTheFocusChecksTheNetwork) {
+    driver->Focus();
+    Screens().GetNoNetwork();
+    EXPECT_THAT(LogLines(), Contains("当前网络已连接"));
+    EXPECT_FALSE(Shown("UINoNetWork"));
+    driver->SetOnline(false);
+    driver->Focus();
+    EXPECT_TRUE(Shown("popUI/UINoNetWork"));
+}
+
+TEST_F(Notices, ANewToastCutsTheLastOneShort) {
+    Screens().ShowTips("First", 0.2f);
+    EXPECT_EQ(TextOf("UITips/txtTips"), "First");
+    Wait(0.7);
+    const Text& text = *Screens().uiTips->txtTips;
+    EXPECT_LT(text.GetColor().a, 1);
+
+    Screens().ShowTips("Second", 1);
+    EXPECT_EQ(text.Object().LocalPosition().y, 0);
+    Wait(0.9);
+    EXPECT_EQ(TextOf("UITips/txtTips"), "Second");
+    EXPECT_EQ(text.GetColor().a, 1);
+    Wait(1.2);
+    EXPECT_FALSE(Shown("UITips"));
+    Screens().ShowTips("Third", 1);
+    EXPECT_EQ(TextOf("UITips/txtTips"), "Third");
+}
+
+TEST_F(Notices, TheWrongMoveMarkerStartsOverAtEachCall) {
+    Screens().GetImgWrong({0, 0, 0});
+    Wait(1);
+    Screens().GetImgWrong({100, 200, 0});
+    EXPECT_EQ(Screens().imgWrong->GetColor().a, 0);
+    Wait(1.4);
+    EXPECT_EQ(Screens().imgWrong->GetColor().a, 1);
+    EXPECT_EQ(Get("popUI/imgWrong").Position(), Vec3(100, 200, 0));
+    Wait(0.7);
+    EXPECT_FALSE(Shown("imgWrong"));
+    EXPECT_EQ(Screens().curLevelFaultsTimes, 2);
+}
+
+}  // namespace
+}  // namespace tessaline
