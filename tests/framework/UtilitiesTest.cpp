@@ -12,6 +12,7 @@
 #include "framework/util/TweenExt.h"
 #include "support/AppTest.h"
 #include "support/Near.h"
+#include "support/ScopedTimeZone.h"
 
 namespace tessaline {
 namespace {
@@ -104,20 +105,12 @@ protected:
     static constexpr std::int64_t kNow = 1'719'786'600;
 
     Utilities() {
-        if (const char* zone = std::getenv("TZ")) oldZone_ = zone;
-        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-        tzset();
         device.virtualClock = std::chrono::sys_seconds(std::chrono::seconds(kNow));
         Launch("Blank");
     }
-    ~Utilities() override {
-        Quit();
-        oldZone_ ? setenv("TZ", oldZone_->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
 
 private:
-    std::optional<std::string> oldZone_;
+    ScopedTimeZone zone_{"CET-1CEST,M3.5.0,M10.5.0/3"};
 };
 
 TEST_F(Utilities, DatesAreThoseOfTheLocalCalendar) {
