@@ -117,7 +117,7 @@ TEST_F(UiTest, TextHasAQuadForEachVisibleCharacterInsideItsRectangle) {
 }
 
 TEST_F(UiTest, LinesBreakBetweenWordsAndInsideOneThatIsTooLong) {
-    const Rect box{{0, 0}, {TextWidth(U"mmmm", 40) + 1, 1000}};
+    const Rect box{{0, 0}, {TextWidth(U"mmmm", {.fontSize = 40}) + 1, 1000}};
     const auto pens = LayOutText(U"mm mmm mmmmmm\nm", {.fontSize = 40, .align = {0, 1}}, box).pens;
     std::vector<std::size_t> lineStarts;
     for (std::size_t i = 0; i < pens.size(); ++i)
