@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "game/board/BoardComponents.h"
 #include "game/leftover/CapsuleCollision2D.h"
+#include "game/leftover/MatchFeiJi.h"
 #include "game/leftover/NumberHeChengAn.h"
 #include "game/leftover/PhysicalCollision.h"
 #include "game/screens/HiddenOnceAdFree.h"
@@ -23,10 +24,11 @@ namespace tessaline {
 
 void InstallGame(Engine& engine) {
     ComponentTypes& types = engine.componentTypes;
-    types.Add<CapsuleCollision2D>("CapsuleCollision2D");
     AddBoardComponents(types);
+    types.Add<CapsuleCollision2D>("CapsuleCollision2D");
     types.Add<GameManager>("GameManager");
     types.Add<HiddenOnceAdFree>("HiddenOnceAdFree");
+    types.Add<MatchFeiJi>("MatchFeiJi");
     types.Add<NumberHeChengAn>("NumberHeChengAn");
     types.Add<PhysicalCollision>("PhysicalCollision");
     types.Add<UIFeedback>("UIFeedback");
