@@ -4,6 +4,8 @@
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UIName.h"
 #include "game/GameManager.h"
+#include "game/board/ItemManager.h"
+#include "game/board/UIGame.h"
 
 namespace tessaline {
 namespace {
@@ -38,12 +40,20 @@ void ClaimProps(UIBase& screen, const std::string& placement, Props props) {
 }
 
 void GrantProps(Props props) {
-    DataMgr::playerData->probTrashNum += props.trashBins;
-    DataMgr::playerData->probBombNum += props.bombs;
+    if (const auto board = UIGame::Instance()) {
+        board->GetTrashProp(props.trashBins);
+        board->GetBombProp(props.bombs);
+    } else {
+        PlayerData& player = *DataMgr::playerData;
+        player.probTrashNum = SaturatingAdd(player.probTrashNum, props.trashBins);
+        player.probBombNum = SaturatingAdd(player.probBombNum, props.bombs);
+    }
     DataMgr::SavaPlayerData();
 }
 
-void ResumePlay() {}
+void ResumePlay() {
+    ItemManager::Instance()->state = ItemManager::GameState::GAME;
+}
 
 void LeaveBoardFor(const std::string& screen) {
     DataMgr::SavaPlayerData();

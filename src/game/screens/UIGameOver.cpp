@@ -3,18 +3,20 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/data/DataMgr.h"
 #include "framework/screens/UIName.h"
+#include "game/board/UIGame.h"
 #include "game/screens/Choices.h"
 
 namespace tessaline {
 namespace {
 
 constexpr char kPlacement[] = "UIGameOver";
-constexpr int kCells = 25;
 
-void DealNewBoard() {}
+void DealNewBoard() {
+    UIGame::Instance()->Init();
+}
 
 void ClearBoardAndGoHome() {
-    DataMgr::playerData->Itemlv = std::vector(kCells, 0);
+    DataMgr::playerData->Itemlv = Flatten(Levels{});
     DataMgr::playerData->ready_itemlv = std::vector{0};
     LeaveBoardFor(UIName::UIMain);
 }
