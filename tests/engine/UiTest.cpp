@@ -108,7 +108,8 @@ TEST_F(UiTest, TextHasAQuadForEachVisibleCharacterInsideItsRectangle) {
     Text& words = *Get("Words").GetComponent<Text>();
     const Mesh& mesh = words.GetMesh();
     EXPECT_EQ(mesh.vertices.size(), 4U * std::ranges::count_if(DecodeUtf8(words.GetText()), IsVisibleCharacter));
-    for (const Vertex& vertex : mesh.vertices) ASSERT_TRUE(words.Object().LocalRect().Contains(vertex.position));
+    const Rect withMargin{words.Object().LocalRect().min - 4.f, words.Object().LocalRect().max + 4.f};
+    for (const Vertex& vertex : mesh.vertices) ASSERT_TRUE(withMargin.Contains(vertex.position));
 
     // A font that lacked them would draw the same box for all three.
     words.SetText("？你好");

@@ -63,7 +63,7 @@ TEST_F(Placing, APairIsRefusedOnOneCellOrOnADiagonal) {
 
     TapReadyArea();
     Frames(6);
-    HoldAt(PixelOfCell({2, 2}) + Vec2{30, -40});  // Slanted, in mid-turn.
+    HoldAt(PixelOfCell({2, 2}) + Vec2{30, 30});  // Slanted, in mid-turn.
     const auto pieces = Board().ReadyPieces();
     ASSERT_EQ(glm::abs(pieces[0]->choiceGrid->GridPos - pieces[1]->choiceGrid->GridPos), Cell(1, 1));
     LetGo();

@@ -21,7 +21,7 @@ TEST_F(Props, TheBinTakesAPairForOnePropAndNoRestartBringsItBack) {
     EXPECT_EQ(ReadyLevels(), dealt);
     EXPECT_LE(dealt.back(), 3);
     DropOnBin();
-    EXPECT_EQ(TextOf("UILevelUp/title"), "Trash bin");
+    EXPECT_EQ(TextOf("title"), "Trash bin");
     EXPECT_EQ(ReadyLevels(), dealt);
     EXPECT_EQ(Player().probTrashNum, 0);
 }
@@ -47,7 +47,7 @@ TEST_F(Props, TheBombTakesThePieceUnderItAndOnlyASevenScores) {
     EXPECT_EQ(PixelOf(Get("BombBtn/Bomb")), PixelOf(Get("BombBtn")));
     EXPECT_EQ(Get("PropBtn").SiblingIndex(), 7);
     driver->Down(PixelOf(Get("BombBtn")));
-    EXPECT_EQ(TextOf("UILevelUp/title"), "Bomb");
+    EXPECT_EQ(TextOf("title"), "Bomb");
 }
 
 TEST_F(Props, TheBombSparesARunningMergeButMayTakeThePieceThatWaitsForIt) {
