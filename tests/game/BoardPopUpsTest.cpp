@@ -109,7 +109,7 @@ TEST_F(BoardPopUps, TheOfferGivesAndSavesJustThePropAskedFor) {
 
     Choose("TrashBtn");
     EXPECT_TRUE(Shown("propTrash") && !Shown("propBomb"));
-    EXPECT_EQ(TextOf("txtTitle"), "Trash bin");
+    EXPECT_EQ(TextOf("title"), "Trash bin");
     Choose("ClaimBtn");
     EXPECT_EQ(SavedProps(), std::pair(1, 1));
     EXPECT_THAT(Calls("ShowRewardVideoAd"), AllOf(SizeIs(2), Each("ShowRewardVideoAd(UIItemOne, listener)")));
