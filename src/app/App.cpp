@@ -4,6 +4,7 @@
 #include "engine/platform/Window.h"
 #include "framework/Install.h"
 #include "game/Install.h"
+#include "localization/Install.h"
 #include "sdk/Install.h"
 #include "server/Install.h"
 
@@ -26,6 +27,7 @@ Device WithOptions(Device device, const Options& options) {
 App::App(const Options& options, Device device) : engine(WithOptions(std::move(device), options)) {
     InstallSdk(engine);
     InstallServer(engine);
+    InstallLocalization(engine);
     InstallFramework(engine);
     InstallGame(engine);
     InstallDemo(engine);

@@ -5,12 +5,12 @@
 
 #include "engine/java/JavaClass.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "sdk/VorlanApp.h"
-#include "standin/phone/Locale.h"
 
 namespace tessaline {
 namespace {
@@ -277,7 +277,7 @@ TEST_F(PhoneTest, LocaleFollowsTheEnvironmentsForm) {
                                     {"fr", "fr"},
                                     {"C.UTF-8", "en-US"},
                                     {"", "en-US"}})
-        EXPECT_EQ(standin::phone::LanguageTag(name), tag);
+        EXPECT_EQ(LanguageTag(name), tag);
 
     SetAnswer(&Answers::locale, "zh-CN");
     const JavaClass locale("java/util/Locale");

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Locale.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Md5.h"
 
@@ -101,6 +102,14 @@ std::string Application::DeviceIdentifier() {
 Reachability Application::GetReachability() {
     if (ThisDevice().reachability) return *ThisDevice().reachability;
     return HasNetworkInterface() ? Reachability::LocalArea : Reachability::None;
+}
+
+std::string Application::Locale() {
+    return ThisDevice().locale.value_or(UserLanguageTag());
+}
+
+std::string Application::SystemLanguage() {
+    return SystemLanguageName(Locale());
 }
 
 void Application::OpenUrl(const std::string& url) {

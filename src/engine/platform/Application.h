@@ -26,6 +26,10 @@ public:
     /// The same on every run on one machine, and meaningless to other programs.
     static std::string DeviceIdentifier();
     static Reachability GetReachability();
+    /// The user's language tag, such as "zh-CN".
+    static std::string Locale();
+    /// The user's language in English, such as "ChineseSimplified"; "Unknown" for one that the game has no texts in.
+    static std::string SystemLanguage();
 
     /// Hands the address to the platform's opener.
     static void OpenUrl(const std::string& url);

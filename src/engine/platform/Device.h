@@ -42,6 +42,8 @@ struct Device {
     /// When set, the wall clock starts here and moves only with the frames.
     std::optional<std::chrono::system_clock::time_point> virtualClock;
     std::optional<Reachability> reachability;
+    /// A language tag such as "zh-CN".
+    std::optional<std::string> locale;
     /// Addresses are only logged when this is unset.
     std::function<void(const std::string& url)> openUrl;
 };

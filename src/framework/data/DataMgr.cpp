@@ -5,6 +5,7 @@
 #include "engine/platform/Time.h"
 #include "framework/data/DataPath.h"
 #include "framework/events/EventManager.h"
+#include "localization/LanguageTable.h"
 
 namespace tessaline {
 
@@ -15,6 +16,11 @@ void DataMgr::SavaPlayerData() {
 void DataMgr::LoadPlayerData() {
     const auto saved = UniversalLoadDataByBF<PlayerData>(DataPath::PlayerDataFilePath());
     playerData = std::make_unique<PlayerData>(saved.value_or(PlayerData()));
+}
+
+const std::u16string& DataMgr::GetLanguage(double id) {
+    if (!playerData) throw std::logic_error("a text was asked for before the player model was loaded");
+    return TextIn(LanguageTable::list().at(id), DomainAbbreviation{playerData->curLanguage});
 }
 
 void DataMgr::WriteRecord(const std::string& path, const Fields& record) {

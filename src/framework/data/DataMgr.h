@@ -23,6 +23,9 @@ public:
     static std::string GetVer() { return "F-" + playerData->ver; }
     /// Unix time in whole seconds.
     static std::int64_t GetTime();
+    /// The language table's text `id` in the player's language, as it is stored. Throws std::logic_error before the
+    /// player model is loaded, and std::out_of_range for an unknown key.
+    static const std::u16string& GetLanguage(double id);
 
     static void PauseGame() {}
     static void ContinueGame() {}

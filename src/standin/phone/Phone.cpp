@@ -5,7 +5,6 @@
 #include "engine/platform/Md5.h"
 #include "standin/phone/Handset.h"
 #include "standin/phone/JavaClasses.h"
-#include "standin/phone/Locale.h"
 #include "standin/phone/Panel.h"
 
 namespace tessaline::standin {
@@ -25,7 +24,7 @@ Phone::Phone(Engine& engine) : handset_(Engine::Local<phone::Handset>()) {
     ChangeAnswers([](Answers& answers) {
         answers.adid = InstallId("advertising");
         answers.userId = InstallId("account");
-        answers.locale = phone::UserLanguageTag();
+        answers.locale = Application::Locale();
     });
     phone::DefineSdkClass(handset_);
     phone::DefineSystemClasses(handset_);

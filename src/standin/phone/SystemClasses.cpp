@@ -1,9 +1,9 @@
 #include "engine/java/JavaClass.h"
 #include "engine/java/JavaMembers.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Locale.h"
 #include "standin/phone/Handset.h"
 #include "standin/phone/JavaClasses.h"
-#include "standin/phone/Locale.h"
 
 namespace tessaline::standin::phone {
 namespace {

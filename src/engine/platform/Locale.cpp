@@ -1,15 +1,20 @@
-#include "standin/phone/Locale.h"
+#include "engine/platform/Locale.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace tessaline::standin::phone {
+namespace tessaline {
 namespace {
 
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
     {"de", "German"},     {"en", "English"},  {"es", "Spanish"},    {"fr", "French"},
     {"id", "Indonesian"}, {"ja", "Japanese"}, {"ko", "Korean"},     {"pt", "Portuguese"},
     {"ru", "Russian"},    {"th", "Thai"},     {"vi", "Vietnamese"}, {"zh", "Chinese"}};
+
+bool UsesTraditionalCharacters(std::string_view chineseTag) {
+    if (chineseTag.starts_with("zh-Han")) return chineseTag.starts_with("zh-Hant");
+    return chineseTag == "zh-TW" || chineseTag == "zh-HK" || chineseTag == "zh-MO";
+}
 
 }  // namespace
 
@@ -31,4 +36,11 @@ std::string EnglishLanguageName(const std::string& code) {
     return code;
 }
 
-}  // namespace tessaline::standin::phone
+std::string SystemLanguageName(const std::string& tag) {
+    const std::string code = tag.substr(0, tag.find('-'));
+    if (code == "zh") return UsesTraditionalCharacters(tag) ? "ChineseTraditional" : "ChineseSimplified";
+    const std::string name = EnglishLanguageName(code);
+    return name == code ? "Unknown" : name;
+}
+
+}  // namespace tessaline
