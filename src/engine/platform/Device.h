@@ -37,13 +37,17 @@ struct Device {
     Vec2i screenSize{540, 960};
     /// 0 when unknown.
     float dotsPerInch = 0;
+    std::string graphicsName = "software";
 
     std::optional<std::uint64_t> seed;
     /// When set, the wall clock starts here and moves only with the frames.
     std::optional<std::chrono::system_clock::time_point> virtualClock;
+    /// While this says None, no web request leaves.
     std::optional<Reachability> reachability;
     /// A language tag such as "zh-CN".
     std::optional<std::string> locale;
+    /// "HOST:PORT", where requests to names under .localhost go. They fail while it is empty.
+    std::string standInAddress;
     /// Addresses are only logged when this is unset.
     std::function<void(const std::string& url)> openUrl;
 };

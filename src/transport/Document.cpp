@@ -1,0 +1,62 @@
+#include "transport/Document.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <utility>
+
+namespace tessaline {
+
+Document ParseDocument(std::string_view text) {
+    constexpr int kDeepest = 64;  // Copying and writing recurse.
+    bool tooDeep = false;
+    const auto shallow = [&tooDeep](int depth, Document::parse_event_t, const Document&) {
+        tooDeep |= depth > kDeepest;
+        return !tooDeep;
+    };
+    Document document = Document::parse(text, shallow, false);
+    return tooDeep || document.is_discarded() ? Document() : document;
+}
+
+std::string TextOfDocument(const Document& document) {
+    return document.dump(-1, ' ', false, Document::error_handler_t::replace);
+}
+
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || end != text.end()) return std::nullopt;
+    return number;
+}
+
+const Document& MemberOf(const Document& document, std::string_view name) {
+    static const Document absent;
+    const auto member = document.find(name);
+    return member == document.end() ? absent : *member;
+}
+
+std::optional<std::int64_t> FindInteger(const Document& document, std::string_view name) {
+    const auto text = FindText(document, name);
+    return text ? ParseInteger(*text) : std::nullopt;
+}
+
+std::optional<int> FindInt(const Document& document, std::string_view name) {
+    const auto number = FindInteger(document, name);
+    if (!number || !std::in_range<int>(*number)) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::optional<std::string> FindText(const Document& document, std::string_view name) {
+    const Document& member = MemberOf(document, name);
+    if (member.is_string()) return member.get<std::string>();
+    if (member.is_number()) return member.dump();
+    return std::nullopt;
+}
+
+const Document& RequiredList(const Document& document, std::string_view name) {
+    const Document& member = MemberOf(document, name);
+    if (!member.is_array()) throw BadReply();
+    return member;
+}
+
+}  // namespace tessaline
