@@ -14,8 +14,7 @@ namespace {
 Device WithOptions(Device device, const Options& options) {
     device.dataFolder = options.dataDir.empty() ? Window::UserDataFolder() : options.dataDir;
     device.seed = options.seed;
-    // The stand-in backend is always within reach.
-    device.reachability = options.offline ? Reachability::None : Reachability::LocalArea;
+    if (options.offline) device.reachability = Reachability::None;
 
     std::error_code ignored;  // A folder that cannot be made costs the saves, which say so, but not the game.
     std::filesystem::create_directories(device.dataFolder, ignored);
@@ -24,7 +23,7 @@ Device WithOptions(Device device, const Options& options) {
 
 }  // namespace
 
-App::App(const Options& options, Device device) : engine(WithOptions(std::move(device), options)) {
+App::App(const Options& options, Device device) : engine(WithOptions(std::move(device), options)), web(options) {
     InstallSdk(engine);
     InstallServer(engine);
     InstallLocalization(engine);
@@ -36,6 +35,7 @@ App::App(const Options& options, Device device) : engine(WithOptions(std::move(d
 App::~App() = default;
 
 void App::Start(const std::string& scene) {
+    web.Start(engine);
     engine.Start(scene);
 }
 

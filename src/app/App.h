@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "app/WebStandIn.h"
 #include "engine/Engine.h"
 #include "standin/phone/Phone.h"
 
@@ -19,6 +20,7 @@ public:
 
     Engine engine;
     standin::Phone phone{engine};
+    WebStandIn web;
 };
 
 }  // namespace tessaline

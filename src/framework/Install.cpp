@@ -14,11 +14,13 @@
 #include "framework/util/ObjectPool2.h"
 #include "framework/util/ObjectPoolMgr.h"
 #include "framework/widgets/Widgets.h"
+#include "server/Network.h"
 
 namespace tessaline {
 
 void InstallFramework(Engine& engine) {
     DataMgr::Reset();
+    DataMgr::network = &VorlanFW::Network::instance();
     EventManager::Reset();
     UIEventListener::ClickListenerHandle = nullptr;
 

@@ -1,16 +1,19 @@
 #include "sdk/Install.h"
 
+#include "engine/Engine.h"
+#include "sdk/Http.h"
 #include "sdk/VorlanApp.h"
 #include "sdk/VorlanSettings.h"
 #include "sdk/VrlSDKInfo.h"
 
 namespace tessaline {
 
-void InstallSdk(Engine&) {
+void InstallSdk(Engine& engine) {
     VorlanSDK::VorlanApp::Reset();
     VorlanSDK::VorlanSettings::Reset();
     VorlanSDK::VrlSDKInfo::Reset();
     VorlanSDK::GetSDKinfo::Reset();
+    engine.afterFirstScene.Add(VorlanSDK::Http::onAfterSceneLoad);
 }
 
 }  // namespace tessaline

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "sdk/Listeners.h"
 #include "sdk/Records.h"
 #include "sdk/VorlanConfigIS.h"
+#include "sdk/WebResults.h"
 
 namespace tessaline::VorlanSDK {
 
@@ -85,6 +88,30 @@ public:
     /// The country code of the device's locale, such as "US".
     static std::string GetLocale();
     static std::string GetAndroidId();
+
+    // The web services, as the player in `userdata`. Main thread only, where they answer in a later frame. The
+    // leaderboards neither ask nor answer without a `uid`, and answer only to the server's codes 1 and -1.
+
+    template <class Result>
+    using Answer = std::function<void(const Result&)>;
+
+    /// The Unix time in seconds.
+    static std::int64_t GetCurTime();
+    /// Also sets the clock below.
+    static void GetServerTime(Answer<DateResult> callback);
+    /// Needs a nickname too, and a board whose `endtime` has not passed.
+    static void UploadPM(int pmtype, std::int64_t ceng, Answer<DataResult> callback = nullptr,
+                         std::int64_t endtime = std::numeric_limits<std::int64_t>::max(), const std::string& ext1 = "",
+                         const std::string& ext2 = "", int pmlimit = 0);
+    static void GetPM(int pmtype, Answer<PMData> callback = nullptr, const std::string& country = "",
+                      const std::string& continent = "", bool needsum = false, int count = 100, int start = 0,
+                      int group = 0);
+    static void GetPMHist(int pmtype, std::int64_t endtime, Answer<PMData> callback = nullptr,
+                          const std::string& country = "", const std::string& continent = "", int count = 100,
+                          int start = 0, int group = 0, bool needsum = false);
+    static void Feedback(const std::string& adid, const std::string& msg, Answer<DataResult> callback);
+    static void Feedback(const std::string& adid, const std::string& msg, const std::string& mail,
+                         const std::string& data1, const std::string& data2, Answer<DataResult> callback);
 
     static inline UserData userdata;
     /// The SDK server's clock, and the ends of its current and previous periods, in Unix seconds.

@@ -1,22 +1,9 @@
 #include "sdk/VorlanSettings.h"
 
-#include <fmt/core.h>
-
-#include "engine/assets/Resources.h"
-#include "engine/platform/Log.h"
+#include "engine/assets/Settings.h"
 
 namespace tessaline::VorlanSDK {
 namespace {
-
-std::unique_ptr<VorlanSettings> LoadSettings() {
-    try {
-        const auto file = Resources::Load<TextAsset>(VorlanSettings::VorlanSettingsAssetName);
-        if (file) return std::make_unique<VorlanSettings>(FromJson<VorlanSettings>(file->text, Match::Known));
-    } catch (const std::runtime_error& error) {
-        Log::Error(fmt::format("{} is faulty: {}", VorlanSettings::VorlanSettingsAssetName, error.what()));
-    }
-    return nullptr;
-}
 
 std::string SelectedEntry(const std::vector<std::string>& entries) {
     constexpr const char* kBlanks = " \t\n\v\f\r";
@@ -40,7 +27,7 @@ VorlanSettings& VorlanSettings::Instance() {
 }
 
 VorlanSettings* VorlanSettings::NullableInstance() {
-    if (!instance) instance = LoadSettings();
+    if (!instance) instance = LoadSettings<VorlanSettings>(VorlanSettingsAssetName);
     return instance.get();
 }
 

@@ -4,7 +4,7 @@ namespace tessaline {
 
 class Engine;
 
-/// Lets templates name the components of the game-server client.
+/// Readies the game-server client for a new run. It sends its handshake once the first scene has loaded.
 void InstallServer(Engine& engine);
 
 }  // namespace tessaline

@@ -2,20 +2,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
 namespace tessaline {
+namespace {
+
+constexpr int kDeepest = 64;  // Copying and writing recurse.
+
+bool IsDeeperThan(int depth, const Document& document) {
+    const auto tooDeep = [depth](const Document& child) { return IsDeeperThan(depth - 1, child); };
+    return document.is_structured() && (depth == 0 || std::any_of(document.begin(), document.end(), tooDeep));
+}
+
+}  // namespace
 
 Document ParseDocument(std::string_view text) {
-    constexpr int kDeepest = 64;  // Copying and writing recurse.
-    bool tooDeep = false;
-    const auto shallow = [&tooDeep](int depth, Document::parse_event_t, const Document&) {
-        tooDeep |= depth > kDeepest;
-        return !tooDeep;
-    };
-    Document document = Document::parse(text, shallow, false);
-    return tooDeep || document.is_discarded() ? Document() : document;
+    Document document = Document::parse(text, nullptr, false);
+    if (document.is_discarded() || IsDeeperThan(kDeepest, document)) return nullptr;
+    return document;
 }
 
 std::string TextOfDocument(const Document& document) {

@@ -9,12 +9,12 @@ namespace {
 
 constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kWeek = 7 * kDay;
-constexpr std::int64_t kEndOfYear9999 = 253402300799;
+constexpr std::int64_t kYear9000 = 221845392000;
 
-/// Bounded, so that callers can count on from it and subtract it without overflowing.
+/// Bounded, so that callers can count on from it, subtract it and write it as a date.
 std::int64_t RequiredTime(const Document& reply, std::string_view name) {
     const std::int64_t time = Required(FindInteger(reply, name));
-    if (time < 0 || time > kEndOfYear9999) throw BadReply();
+    if (time < 0 || time > kYear9000) throw BadReply();
     return time;
 }
 

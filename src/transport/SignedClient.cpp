@@ -72,7 +72,8 @@ void SignedClient::Post(const std::string& url, std::int64_t time, int retry, co
 }
 
 void SignedClient::Post(const std::string& url, std::int64_t time, const Form& form, Callback callback) {
-    Post(url, form, Reading([=, this](const std::string& text) { return CheckReply(text, time); }, std::move(callback)));
+    Post(url, form,
+         Reading([=, this](const std::string& text) { return CheckReply(text, time); }, std::move(callback)));
 }
 
 void SignedClient::Post(const std::string& url, const Form& form, const std::string& cachekey, Callback callback) {

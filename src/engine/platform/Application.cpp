@@ -95,6 +95,14 @@ std::string Application::DeviceModel() {
     return fmt::format("PC {}", SystemNames().machine);
 }
 
+std::string Application::DeviceName() {
+    return SystemNames().nodename;
+}
+
+std::string Application::GraphicsDeviceName() {
+    return ThisDevice().graphicsName;
+}
+
 std::string Application::DeviceIdentifier() {
     return Md5Hex(Identifier() + ReadFile("/etc/machine-id").value_or("") + SystemNames().nodename);
 }

@@ -23,6 +23,8 @@ public:
     static Platform GetPlatform();
     static std::string OperatingSystem();
     static std::string DeviceModel();
+    static std::string DeviceName();
+    static std::string GraphicsDeviceName();
     /// The same on every run on one machine, and meaningless to other programs.
     static std::string DeviceIdentifier();
     static Reachability GetReachability();

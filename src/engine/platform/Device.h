@@ -17,7 +17,8 @@ inline constexpr bool kDebugBuild = false;
 inline constexpr bool kDebugBuild = true;
 #endif
 
-enum class Platform { Linux, Android, IPhone };
+/// The servers know the platforms by these numbers.
+enum class Platform { Linux = 1, IPhone = 2, Android = 11 };
 
 enum class Reachability { None, CarrierData, LocalArea };
 

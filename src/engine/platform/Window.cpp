@@ -160,6 +160,8 @@ std::filesystem::path Window::UserDataFolder() {
 void Window::Describe(Device& device) const {
     device.screenSize = interior_->Pixels();
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(interior_->window.get()), &device.dotsPerInch, nullptr, nullptr);
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(interior_->renderer.get(), &info) == 0)
+        device.graphicsName = info.name;
     device.openUrl = [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open " + url + ": " + SDL_GetError());
     };

@@ -159,6 +159,15 @@ void Fields::CopyFrom(const Fields& original, const CopyMap& copies) const {
         fields_[i].type->copy(fields_[i].address, original.fields_.at(i).address, copies);
 }
 
+void Fields::CopyNamesakes(const Fields& source) const {
+    for (const Field& from : source.fields_) {
+        const auto to = std::ranges::find(fields_, from.name, &Field::name);
+        if (to == fields_.end() || to->address == from.address) continue;
+        if (to->type != from.type) throw FieldError(fmt::format("field \"{}\" is of another type", from.name));
+        to->type->copy(to->address, from.address, {});
+    }
+}
+
 std::string ToJson(const Fields& fields) {
     Json json;
     FieldWriter(json).Put(fields);

@@ -147,6 +147,8 @@ public:
 
     /// Both lists must describe the same type.
     void CopyFrom(const Fields& original, const CopyMap& copies) const;
+    /// Copies the fields whose names both lists have. Throws FieldError for one whose types differ.
+    void CopyNamesakes(const Fields& source) const;
 
 private:
     friend class FieldReader;

@@ -8,9 +8,15 @@
 
 namespace tessaline {
 
+namespace VorlanFW {
+class Network;
+}
+
 /// The player model with its save files, and a few game-wide values. Main thread only, except for the attribution.
 class DataMgr {
 public:
+    /// This run's game-server client.
+    static inline VorlanFW::Network* network = nullptr;
     /// None until LoadPlayerData has run, and the same instance from then on.
     static inline std::unique_ptr<PlayerData> playerData;
 

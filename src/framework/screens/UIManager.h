@@ -13,6 +13,9 @@
 namespace tessaline {
 
 class UITips;
+namespace VorlanFW {
+class Network;
+}
 
 /// Starts the game, pumps the event bus every frame, and makes, shows and destroys the screens. Full screens are made
 /// under its own object and pop-ups under `popUI`; within a layer the screen opened last is in front.
@@ -86,6 +89,39 @@ public:
                        const std::string& adgroup);
     static std::string GetMacAddress() { return {}; }
 
+    // The game server. Each step of the login chain runs the ones after it, and `callback` hears once whether they all
+    // succeeded.
+
+    using Outcome = std::function<void(bool)>;
+
+    /// With the player model's account, which is registered if need be. Never answers when the password is empty.
+    void Login(Outcome callback);
+    void LoginServer(Outcome callback);
+    /// Takes over the cloud save unless the local model has the higher lifetime score; uploads the model if there is
+    /// none.
+    void LoadData(Outcome callback);
+    /// Uploads the player model.
+    void SaveData();
+    /// Sets the client's clock, and then uploads the player model.
+    void GetSeverTime();
+    /// The server's Unix time, or 0 with a failure.
+    void GetSeverTimeNow(std::function<void(std::int64_t)> callBack);
+    /// The seconds left of the server's week. No answer with a failure.
+    void GetWeekEnd(std::function<void(std::int64_t)> callback);
+
+    // Probes of two public sites, which answer whether the internet is within reach
+
+    /// The first site and, failing that, the second.
+    void CheckInternetConnectState(Outcome stateCallback);
+    /// The first site. A later call takes over the answer of one that is still under way.
+    void CheckInternetConnection(Outcome iaction);
+    /// The same for the second site.
+    void CheckInternetConnectionBD(Outcome iaction);
+    /// Both at once, through the game-server client.
+    void CheckInternetConnectionState(Outcome callback);
+
+    /// The game-server client, from the first frame on.
+    VorlanFW::Network* network = nullptr;
     Handle<SceneObject> popUI;
     Handle<CanvasScaler> mainCanvas;
     Vec2 rectSize{0};
@@ -110,11 +146,16 @@ protected:
     void OnFocus(bool focused) override;
 
 private:
+    class LoginChain;
+
+    /// `network`, which this sets if need be.
+    VorlanFW::Network& Client();
     Handle<UIBase> Registered(const std::string& name) const;
     Handle<UIBase> Make(const std::string& name, SceneObject& layer);
 
     static inline Handle<UIManager> _instance;
     std::map<std::string, Handle<UIBase>> uis;
+    Outcome action, actionBd;
     Color fadeColor = kWhite.WithAlpha(0);
     Tween tweenerWrong;
 };

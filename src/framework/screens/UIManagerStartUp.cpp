@@ -46,6 +46,7 @@ void UIManager::OnFirstFrame() {
     ScreenWidth = Screen::kReferenceSize.x;
     ScreenHeight = Screen::kReferenceSize.y;
     rectSize = Object().Size();
+    Client();
 
     DataMgr::LoadPlayerData();
     EventManager::DispatchEvent(EventName::OnLanguageChange);

@@ -1,0 +1,46 @@
+#include "app/WebStandIn.h"
+
+#include <fmt/core.h>
+
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Time.h"
+#include "sdk/Config.h"
+#include "server/VrlFWSettings.h"
+
+namespace tessaline {
+namespace {
+
+// In a window, slow enough that a person can pause a download.
+constexpr std::size_t kDownloadBytesPerSecond = 2 << 20;
+
+}  // namespace
+
+void WebStandIn::Start(Engine& engine) {
+    Device& device = engine.device;
+    try {
+        device.standInAddress =
+            external_ ? fmt::format("{}:{}", external_->host, external_->port) : StartBackend(engine);
+        if (!device.reachability) device.reachability = Reachability::LocalArea;
+    } catch (const std::exception& error) {
+        Log::Error(std::string("The stand-in backend did not start: ") + error.what());
+    }
+}
+
+std::string WebStandIn::StartBackend(Engine& engine) {
+    const auto& settings = VorlanFW::VrlFWSettings::Instance();
+    options.folder = engine.device.dataFolder / "stand-in";
+    options.sdkKey = VorlanSDK::Config::Key();
+    options.serverKey = settings.Key;
+    options.serverName = settings.正式服服务器名称;
+    options.domain = settings.正式服服务器域名;
+    if (engine.device.virtualClock) {
+        engine.onSettle.Add([this] { now_ = Time::UnixSeconds(); });
+        options.clock = [this] { return now_.load(); };
+    } else {
+        options.downloadBytesPerSecond = kDownloadBytesPerSecond;
+    }
+    return fmt::format("127.0.0.1:{}", backend_.emplace(options).Port());
+}
+
+}  // namespace tessaline
