@@ -1,0 +1,287 @@
+#include <fmt/core.h>
+
+#include "engine/java/JavaClass.h"
+#include "engine/java/JavaMembers.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+#include "framework/data/PlayerData.h"
+#include "server/Config.h"
+#include "server/Payload.h"
+#include "server/Tool.h"
+#include "support/WebTest.h"
+
+namespace tessaline::VorlanFW {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::SizeIs;
+
+class LaunchThreads : public WebTest {};
+
+TEST_F(LaunchThreads, TheGameShakesHandsAndReportsAnErrorToTheBackend) {
+    std::mutex lock;
+    std::vector<standin::WebRequest> requests;
+    Prepare();
+    driver->app.web.options.handshake = {.update = true, .storeId = "com.and.next", .updateLevel = 2, .option1 = true};
+    driver->app.web.options.observer = [&](const standin::WebRequest& request) {
+        const std::lock_guard guard(lock);
+        requests.push_back(request);
+    };
+    Launch();
+    std::vector<std::string> states;
+    const auto note = [&](const Network::GameInitState& state) { states.push_back(ToJson(state)); };
+    Net().GetGameInitState([](const auto&) { ADD_FAILURE() << "replaced by the next"; });
+    Net().GetGameInitState(note);
+    Scene::Current().Load("Missing");
+    Frames(4);
+    Net().GetGameInitState(note);
+    const std::string state = R"({"options1":true,"needUpdate":true,"storeid":"com.and.next","updatelevel":2})";
+    EXPECT_THAT(states, ElementsAre(state, state));
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    Quit();
+
+    ASSERT_THAT(requests, SizeIs(2));
+    EXPECT_EQ(requests[0].path, "/api/gameinit.php");
+    for (const char* field : {"apkdir", "device", "locale", "os", "pid", "pkg", "sdk", "ver"})
+        EXPECT_THAT(requests[0].query[field], Not(IsEmpty())) << field;
+    EXPECT_THAT(requests[1].query["log"], HasSubstr("Missing"));
+}
+
+TEST_F(LaunchThreads, TheHandshakeCanEndTheGame) {
+    Prepare();
+    driver->app.web.options.handshake.code = -1;
+    Launch("Blank");
+    EXPECT_TRUE(WaitUntil(Application::IsQuitting));
+    EXPECT_THAT(TakeErrors(), ElementsAre("GameInit Faile Quit"));
+}
+
+TEST_F(LaunchThreads, TheSettingsNameTheHostsAndHaveDefaults) {
+    AddAsset("VrlFWSettings.json", R"({"正式服服务器域名":"example.com","正式服服务器名称":"s1x"})");
+    Prepare();
+    EXPECT_EQ(Config::staticUrl(), "https://s1x.example.com/uploadfiles/com.and.tessaline/");
+    EXPECT_EQ(Config::gamelevelurl(), "http://sdk.vorlan.localhost/api/level.php?act=getpass");
+
+    AddAsset("VrlFWSettings.json", "[]");
+    Prepare();
+    EXPECT_EQ(Config::serverUrl(), "http://s1.live.vorlan.localhost/");
+    EXPECT_EQ(Net().Timeout(), 8);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("VrlFWSettings is faulty")));
+}
+
+class NetworkThreads : public ScriptedWebTest {
+protected:
+    std::vector<std::string> Reports() {
+        Frames(3);
+        std::vector<std::string> reports;
+        for (const Request& request : host.Take()) reports.push_back(UrlDecode(request.Query()["log"]));
+        return reports;
+    }
+
+    /// What a windowed read tells the server: "laststart lastend updtime".
+    std::string ReadWindow(int start, int limit, const std::string& body) {
+        AnswerWith(body);
+        Net().GetLevelConfig("normal", start, limit, 0, Note());
+        EXPECT_EQ(Outcome(), "ok 1");
+        auto query = Sent().at(0).Query();
+        return fmt::format("{} {} {}", query["laststart"], query["lastend"], query["updtime"]);
+    }
+
+    std::vector<int> LevelsHeard() {
+        std::vector<int> numbers;
+        for (const Document& row : reply["list"]) numbers.push_back(row["levelnum"]);
+        return numbers;
+    }
+};
+
+TEST_F(NetworkThreads, AnIncompleteUpdateNoticeIsTakenAsFarAsItGoes) {
+    for (const char* body : {"oops", "{}", R"({"code":2,"update":1})"}) {
+        AnswerWith(body);
+        Net().GameInit();
+        Frames(2);
+        EXPECT_FALSE(Net().gameInitState || Net().needUpdate) << body;
+    }
+    AnswerWith(R"({"code":1,"update":1,"storeid":"next","otpion1":"yes"})");
+    Net().GameInit();
+    Frames(2);
+    EXPECT_EQ(std::tuple(Net().needUpdate, Net().storeid), std::tuple(true, "next"));
+    EXPECT_EQ(ToJson(Net().gameInitState.value()), ToJson(Network::GameInitState()));
+}
+
+TEST_F(NetworkThreads, ErrorsAreReportedUnlessTheyRepeatTheMessageBefore) {
+    const auto write = [](LogType type, const char* text) { Log::Write(type, text); };
+    write(LogType::Error, "one");
+    write(LogType::Error, "one");
+    write(LogType::Warning, "between");
+    write(LogType::Error, "one");
+    std::thread(write, LogType::Exception, "two").join();
+    write(LogType::Assertion, "three");
+    TakeErrors();
+
+    const std::string header = "deviceName: .*\ndeviceModel: .+\noperatingSystem:[^ ].*\ngraphicsDeviceName: .+\n\n";
+    const std::string trace = "\nstack trace: ClientTest.cpp:[0-9]+";
+    EXPECT_THAT(Reports(),
+                ElementsAre(MatchesRegex(header + "Error: one" + trace), HasSubstr("Error: one"),
+                            MatchesRegex(header + "Exception: two" + trace), MatchesRegex("Assert: three" + trace)));
+}
+
+TEST_F(NetworkThreads, AReportHoldsNoSecretFitsAnAddressAndDoesNotFeedOnItsFailure) {
+    PretendLoggedIn();
+    Net().token = "TOKEN";
+    std::string text = "PWD SECRET SAVEPWD TOKEN ";
+    for (int i = 0; i < 5000; ++i) text += "错";
+    AnswerRaw(ScriptedHost::Http(500));
+    Log::Error(text);
+    Skip(200);
+
+    const auto requests = host.Take();
+    ASSERT_THAT(requests, SizeIs(6));
+    EXPECT_LT(requests[0].address.size(), 8192);
+    EXPECT_THAT(UrlDecode(requests[0].Query()["log"]),
+                testing::AllOf(HasSubstr("Error: *** *** *** *** 错"), testing::EndsWith("错")));
+}
+
+TEST_F(NetworkThreads, TheLevelWindowNarrowsMergesAndOutlastsTheRun) {
+    Document list{{"code", 1}};
+    for (int number = 1; number <= 50; ++number)
+        list["list"].push_back({{"levelnum", number}, {"updtime", 100 - number}});
+    EXPECT_EQ(ReadWindow(1, 50, list.dump()), "9999999 -1 -1");
+
+    Restart();
+    EXPECT_EQ(Net().GetLevelByNum("normal", 9), nullptr);
+    EXPECT_EQ(ReadWindow(10, 2, R"({"code":1,"list":[{"levelnum":3},{"levelnum":9,"name":"a+b"}]})"), "8 11 92");
+    EXPECT_THAT(LevelsHeard(), ElementsAre(8, 9, 10, 11, 3));
+
+    Restart();
+    EXPECT_EQ(ReadWindow(9, 1, R"({"code":-1})"), "8 9 92");
+    EXPECT_EQ(Net().GetLevelByNum("normal", 9)["name"], "a+b");
+    EXPECT_EQ(ReadWindow(40, 5, R"({"code":-1})"), "9999999 -1 -1");
+    EXPECT_THAT(LevelsHeard(), ElementsAre(8));
+    EXPECT_FALSE(reply.contains("info"));
+}
+
+TEST_F(NetworkThreads, LevelDataComesFromTheCacheWhileItIsFresh) {
+    const auto requestsFor = [this](const char* code) {
+        Net().GetLevelData(code, 300, Note());
+        EXPECT_EQ(Outcome(), "ok 1");
+        return Sent();
+    };
+    AnswerWith(R"({"code":1,"updtime":1000})");
+    EXPECT_THAT(requestsFor("a"), SizeIs(1));
+    EXPECT_THAT(requestsFor("b"), SizeIs(1));
+    Skip(298);
+    EXPECT_THAT(requestsFor("a"), IsEmpty());
+    Skip(2);
+    AnswerWith(R"({"code":-1})");
+    EXPECT_EQ(requestsFor("a").at(0).Query()["updtime"], "1000");
+    EXPECT_THAT(requestsFor("b"), IsEmpty());
+}
+
+TEST_F(NetworkThreads, AnUpdateListNeedsItsArrayAndEveryVersion) {
+    for (const auto& [body, expected] : {std::pair{R"({"code":0,"data":[]})", "failed"},
+                                         {R"({"code":1,"data":{}})", "failed"},
+                                         {R"({"code":1,"data":[{"ver":1,"abname":"a"},{"abname":"b"}]})", "failed"},
+                                         {R"({"code":1,"data":[{"ver":1,"abname":"a"},{"ver":2}]})", "ok 1a 2"}}) {
+        std::string result;
+        AnswerWith(body);
+        Net().CheckUpdate("list", [&](bool ok, const auto& list) {
+            result = ok ? "ok" : "failed";
+            for (const auto& entry : list) result += fmt::format(" {}{}", entry.ver, entry.abname);
+        });
+        Frames(2);
+        EXPECT_EQ(result, expected) << body;
+    }
+}
+
+TEST_F(NetworkThreads, TheStoreOpensByIntentOrElseByAddress) {
+    Net().JumpToUpdate();
+    Net().JumpToAppStore();
+    Frames(2);
+    EXPECT_THAT(driver->app.phone.Calls("startActivity"),
+                ElementsAre(testing::AllOf(HasSubstr("market://details?id=com.and.tessaline"),
+                                           HasSubstr("com.android.vending"))));
+
+    JavaClass::Define(JavaMembers(std::string(JavaClass::kPlayer)));
+    Net().storeid = "com.and.next";
+    Net().JumpToUpdate();
+    EXPECT_EQ(LogLines().back(), "Open market://details?id=com.and.next");
+    EXPECT_EQ(Net().GetApkInfo() + Net().GetLocale(), "");
+}
+
+class ServerToolsThreads : public WebTest {
+protected:
+    ServerToolsThreads() { Launch("Blank"); }
+
+    const ActionLog entry{"tap", 5, "start", "名"};
+};
+
+TEST_F(ServerToolsThreads, ThePayloadIsBase64OfGzipAndUnpacksOnlyWholeAndBounded) {
+    // printf '{"gamedata_data":{"actionType":"tap","time":5,"action":"start","data":"名"}}' | gzip -n | base64
+    const std::string packed =
+        "H4sIAAAAAAAAA6tWSk/"
+        "MTU1JLEmMBxFKVtVKicklmfl5IZUFqUpWSiWJBUo6SiWZuUCOqQ5UDiheXJJYVAKUgWhSejqhV6m2FgBHGYpRTQAAAA==";
+    ActionLog read;
+    EXPECT_TRUE(UnpackPayload(packed, Fields::Of(read)));
+    EXPECT_EQ(read, entry);
+    for (const std::string& bad :
+         {std::string(), std::string("!!!!"), packed.substr(0, packed.size() - 8), packed + "A"})
+        EXPECT_FALSE(UnpackPayload(bad, Fields::Of(read))) << bad;
+
+    const ActionLog huge{.data = std::string(kLargestPayload, 'a')};
+    EXPECT_THROW(PackPayload(Fields::Of(huge)), std::length_error);
+    const std::string bomb = dataFolder / "bomb";
+    const std::string command = R"((printf '{"gamedata_data":{"actionType":"","time":5,"action":"","data":""}}';)"
+                                R"( head -c 17000000 /dev/zero | tr '\0' ' ') | gzip | base64 -w0 >)";
+    ASSERT_EQ(std::system((command + bomb).c_str()), 0);
+    EXPECT_FALSE(UnpackPayload(ReadFile(bomb).value(), Fields::Of(read)));
+}
+
+TEST_F(ServerToolsThreads, ThePayloadCarriesThePasswordSealed) {
+    const std::string payload = PackPayload(Fields::Of(PlayerData{.Password = {"hunter2"}}));
+    std::string travelling;
+    Fields password;
+    password("Password", travelling);
+    ASSERT_TRUE(UnpackPayload(payload, password));
+    EXPECT_THAT(travelling, testing::AllOf(Not(IsEmpty()), Not(HasSubstr("hunter2"))));
+}
+
+TEST_F(ServerToolsThreads, TheStopwatchLogsWhatCostsTooMuch) {
+    EXPECT_EQ(Tool::Watch("first", -1), 0);
+    Skip(1);
+    EXPECT_EQ(Tool::Watch(std::nullopt, -1), 0);
+    Skip(2);
+    EXPECT_EQ(Tool::Watch("cheap", 2000), 2000);
+    Skip(1);
+    EXPECT_EQ(Tool::Watch("dear {}", 999), 1000);
+    EXPECT_THAT(LogLines(), ElementsAre("first total: 0 ms", "dear {} total: 1000 ms"));
+}
+
+TEST_F(ServerToolsThreads, RecordsAreListedClonedAndKeptEncrypted) {
+    const std::string json = R"({"target":[{"actionType":"tap","time":5,"action":"start","data":"名"}]})";
+    EXPECT_EQ(Tool::ListToJson(std::vector{entry}), json);
+    EXPECT_THAT(Tool::ListFromJson<ActionLog>(json), ElementsAre(entry));
+    EXPECT_THROW(Tool::ListFromJson<ActionLog>("{"), FieldError);
+    EXPECT_EQ(Tool::Clone(entry), entry);
+
+    Network::GameInitState state{.options1 = true};
+    Net().storeid = "next";
+    Tool::Clone(Net(), state);
+    EXPECT_EQ(ToJson(state), R"({"options1":true,"needUpdate":false,"storeid":"next","updatelevel":0})");
+    PMRank row;
+    EXPECT_THROW(Tool::Clone(entry, row), FieldError);  // Its "time" is narrower.
+
+    const auto file = dataFolder / "entry";
+    EXPECT_THROW(Tool::SerializeObjectToFile(file, entry, "short"), std::invalid_argument);
+    EXPECT_THROW(Tool::DeserializeObjectFromFile<ActionLog>(file, "0123456789abcdef"), std::runtime_error);
+    Tool::SerializeObjectToFile(file, entry, "0123456789abcdef");
+    EXPECT_EQ(Network::md5(ReadFile(file).value()),
+              "3427e455a0f834ab047b98cc5eef58b3");  // As `openssl enc -aes-128-cbc` writes it.
+    EXPECT_EQ(Tool::DeserializeObjectFromFile<ActionLog>(file, "0123456789abcdef"), entry);
+    EXPECT_THROW(Tool::DeserializeObjectFromFile<ActionLog>(file, "fedcba9876543210"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tessaline::VorlanFW
