@@ -1,0 +1,21 @@
+#include "demo/MainThread.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+
+namespace tessaline {
+namespace {
+
+struct EventBusDrain {
+    EventBusDrain() {
+        Engine::Current().onFrameStart.Add([] { Guarded(EventManager::MainThreadCall); });
+    }
+};
+
+}  // namespace
+
+void KeepEventBusDrained() {
+    Engine::Local<EventBusDrain>();
+}
+
+}  // namespace tessaline
