@@ -132,6 +132,31 @@ TEST_F(BoardPopUps, ARewardThatComesTwiceOrLateIsGivenOnce) {
     EXPECT_EQ(SavedProps(), std::pair(1, 1));
 }
 
+TEST_F(BoardPopUps, WhatIsHeldWhenAMergeOpensTheGiftIsNotPlayedBlind) {
+    player.item_Score = 78;
+    player.probBombNum = 1;
+    for (const bool bomb : {false, true}) {
+        SCOPED_TRACE(bomb);
+        Begin("..... ..... 11... ..... ....5", {1, 0});
+        Drop({2, 2});
+        if (bomb) {
+            driver->Down(PixelOf(Get("BombBtn")));
+            driver->Move(PixelOfCell({4, 0}));
+        } else {
+            Wait(0.2);
+            HoldOver({2, 4});
+            ASSERT_THAT(LitCells(), Not(IsEmpty()));
+        }
+        Wait(0.5);
+        ASSERT_TRUE(Shown("UIItem"));
+        LetGo();
+        Rest();
+        EXPECT_EQ(Layout(), "..... ..... ..2.. ..... ....5");
+        EXPECT_EQ(Board().readyMove->LocalPosition(), Vec3(0));
+        EXPECT_THAT(LitCells(), IsEmpty());
+    }
+}
+
 TEST_F(BoardPopUps, NoChoiceOfThePauseMenuLosesTheBoard) {
     struct Case {
         const char* button;

@@ -166,6 +166,24 @@ TEST_F(Placing, AMergeKeepsItsTimesAndEverySaveOnTheWayHoldsTheLevelEarned) {
     EXPECT_FALSE(Shown("LevelUp"));
 }
 
+TEST_F(Placing, TheFirstBoardAndEveryFiftyPointsAreReported) {
+    Begin(kEmpty, {1, 0});
+    for (const int points : {49, 1, 49, 1}) Board().ScoreChange(points);
+    auto events = driver->app.phone.Calls("Event");
+    std::erase_if(events, [](const std::string& event) { return !event.starts_with("Event(LEVEL"); });
+    EXPECT_THAT(events, ElementsAre("Event(LEVEL, 1|0|1, ENTER)", "Event(LEVEL, 1, PASS)", "Event(LEVEL, 2, PASS)"));
+}
+
+TEST_F(Placing, TheBoardIsFittedToTheScreen) {
+    for (const auto& [size, scale] : {std::pair{Vec2i{1080, 1920}, 1.f}, {{1080, 1944}, 0.9f}, {{2048, 2732}, 1.f}}) {
+        options.size = size;
+        Begin(kEmpty, {1, 0});
+        EXPECT_EQ(Board().sp->LocalScale().x, scale);
+        EXPECT_EQ(Board().readyMove->LocalScale().x, scale);
+        EXPECT_EQ(Get("Lifetime").LocalPosition().x == 0, size.x == 2048);
+    }
+}
+
 TEST_F(Placing, TheDealFollowsTheRoundScore) {
     Begin(kEmpty, {1, 0});
     const struct {

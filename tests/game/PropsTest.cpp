@@ -50,6 +50,27 @@ TEST_F(Props, TheBombTakesThePieceUnderItAndOnlyASevenScores) {
     EXPECT_EQ(TextOf("title"), "Bomb");
 }
 
+TEST_F(Props, BothButtonsGiveUnderAPress) {
+    player.probBombNum = player.probTrashNum = 1;
+    Begin(kEmpty, {1, 0});
+    for (const char* face : {"TrashBtn/Face", "BombBtn/Face"}) {
+        driver->Down(PixelOf(Get(face)));
+        Wait(0.1);
+        EXPECT_LT(Get(face).LocalScale().x, 1) << face;
+        driver->Up();
+        Wait(0.1);
+        EXPECT_EQ(Get(face).LocalScale().x, 1) << face;
+    }
+}
+
+TEST_F(Props, TheBinCostsNothingOnceTheRoundIsOver) {
+    player.probTrashNum = 1;
+    Begin("12121 21212 12121 21212 12121", {3, 0});
+    DropOnBin();
+    EXPECT_FALSE(Shown("UIGameOver"));
+    EXPECT_EQ(Saved().probTrashNum, 1);
+}
+
 TEST_F(Props, TheBombSparesARunningMergeButMayTakeThePieceThatWaitsForIt) {
     player.probBombNum = 1;
     Begin("..... ....4 11..4 ..... .....", {1, 4});

@@ -7,6 +7,10 @@
 
 namespace tessaline {
 
+bool PopUpStack::IsBlocking() const {
+    return GetComponent<Graphic>()->raycastTarget;
+}
+
 void PopUpStack::OnLateFrame() {
     bool anyInFront = false;
     for (int i = Object().ChildCount() - 1; i >= 0; --i) {

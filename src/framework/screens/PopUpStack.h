@@ -10,6 +10,10 @@ namespace tessaline {
 /// soon as a close begins, so they cannot do this: only the front pop-up is seen and takes taps while the others wait
 /// their turn, and no tap gets past the layer until the last one is quite gone. Screens without a mask are left alone.
 class PopUpStack : public Component {
+public:
+    /// Whether a pop-up stands between the player and the screens below.
+    bool IsBlocking() const;
+
 protected:
     void OnLateFrame() override;
 

@@ -1,6 +1,7 @@
 #include "game/board/BombItem.h"
 
 #include "engine/physics/Contacts.h"
+#include "engine/scene/Send.h"
 #include "framework/data/DataMgr.h"
 #include "game/board/UIGame.h"
 
@@ -17,8 +18,14 @@ void ShakeBoard(bool shake) {
 
 }  // namespace
 
-void BombItem::OnPointerDown(const PointerEvent&) {
+void BombItem::OnPointerDown(const PointerEvent& event) {
+    Send(Object().Parent(), &PressHandler::OnPointerDown,
+         event);  // The icon covers its button, which still has to give.
     if (!HasBomb()) UIGame::OfferProp(UIGame::Prop::Bomb);
+}
+
+void BombItem::OnPointerUp(const PointerEvent& event) {
+    Send(Object().Parent(), &PressHandler::OnPointerUp, event);
 }
 
 void BombItem::OnBeginDrag(const PointerEvent&) {

@@ -11,6 +11,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     void OnTriggerEnter(Area& other) override;
     void OnTriggerExit(Area& other) override;
 

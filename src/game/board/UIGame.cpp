@@ -6,6 +6,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/data/DataMgr.h"
 #include "framework/data/DataPath.h"
+#include "framework/screens/PopUpStack.h"
 #include "framework/screens/UIEventListener.h"
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UIName.h"
@@ -153,6 +154,10 @@ void UIGame::OnPauseBtnClick(const PointerEvent&) {
 void UIGame::OpenPopUp(const std::string& name) {
     ItemManager::Instance()->state = ItemManager::GameState::UI;
     UIManager::Instance()->OpenUI(name, true);
+}
+
+bool UIGame::IsUnderPopUp() {
+    return UIManager::Instance()->popUI->GetComponent<PopUpStack>()->IsBlocking();
 }
 
 }  // namespace tessaline

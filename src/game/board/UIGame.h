@@ -149,6 +149,8 @@ private:
     static Item& CreatePiece(SceneObject& parent, int level);
     /// With the game state set to UI.
     static void OpenPopUp(const std::string& name);
+    /// A pop-up's mask stops new gestures, but not one that began before it opened.
+    static bool IsUnderPopUp();
 
     void FitScreen();
     void BuildCells();
@@ -159,6 +161,7 @@ private:
     /// The cell for each ready piece; empty when they cannot be dropped where they are.
     std::vector<Handle<Grid>> DropCells() const;
     bool IsOverBin() const;
+    void CancelDrag();
     void SendReadyAreaHome();
     void ShowPropCounts();
     void OpenThresholdPopUp();

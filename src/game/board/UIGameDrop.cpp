@@ -48,6 +48,7 @@ std::vector<Handle<Grid>> UIGame::DropCells() const {
 }
 
 bool UIGame::IsOverBin() const {
+    if (roundOver_) return false;  // A full board that was restored still shows its ready pieces.
     return std::ranges::any_of(ReadyPieces(), [](const Handle<Item>& piece) { return piece->delete_; });
 }
 
@@ -79,10 +80,7 @@ void UIGame::DropReadyArea(Vec3 home) {
     }
 
     const auto cells = DropCells();
-    if (cells.empty()) {
-        ReadyReset();
-        return SendReadyAreaHome();
-    }
+    if (cells.empty()) return CancelDrag();
 
     const auto pieces = ReadyPieces();
     for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i]->choiceGrid = cells[i];
@@ -107,6 +105,13 @@ Task UIGame::ReadyPut() {
     }
     ItemManager::Instance()->SaveItemLayout();
     if (!InTutorial()) ItemManager::Instance()->state = ItemManager::GameState::CHECK;
+}
+
+void UIGame::CancelDrag() {
+    dragging_ = false;
+    ShowDropTarget();
+    ReadyReset();
+    SendReadyAreaHome();
 }
 
 void UIGame::SendReadyAreaHome() {

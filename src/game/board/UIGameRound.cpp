@@ -20,6 +20,8 @@ constexpr float kNewRoundSaveDelay = 1;
 }  // namespace
 
 void UIGame::OnFrame() {
+    if (dragging_ && IsUnderPopUp()) CancelDrag();  // Or letting go would make a move that the player cannot see.
+
     ItemManager::GameState& state = ItemManager::Instance()->state;
     if (state == PROP || roundOver_) return;
     if (InTutorial()) {
@@ -72,8 +74,7 @@ void UIGame::Init() {
     ScoreChange(0);
 
     for (const auto& piece : ReadyPieces()) piece->SpinAway();
-    if (std::exchange(dragging_, false)) SendReadyAreaHome();
-    ShowDropTarget();
+    if (dragging_) CancelDrag();
     ReadyAreaCreate(HasDoubleSpace());
 
     TweenExt::DoDelay(*this, kNewRoundSaveDelay).OnComplete([] { ItemManager::Instance()->SaveItemLayout(); });
