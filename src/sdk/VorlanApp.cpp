@@ -68,9 +68,10 @@ void VorlanApp::InitAds() {
 }
 
 void VorlanApp::InitByIS(const VorlanConfigIS& config, const std::shared_ptr<SDKCallbackListener>& listener) {
-    const std::string json = ToJson(config);
-    CallSdk("init", json, listener);
-    Log::Info("VorlanApp_Init: " + json);
+    CallSdk("init", ToJson(config), listener);
+    VorlanConfigIS shown = config;
+    shown.adjust_token = "(withheld)";  // It also signs the web requests, and logs get passed around.
+    Log::Info("VorlanApp_Init: " + ToJson(shown));
 }
 
 void VorlanApp::GetInitState(std::shared_ptr<SDKCallbackListener> listener) {

@@ -1,5 +1,7 @@
 #include "sdk/VrlSDKInfo.h"
 
+#include "engine/platform/Utf8.h"
+
 namespace tessaline::VorlanSDK {
 
 void VrlSDKInfo::Reset() {
@@ -16,9 +18,7 @@ void GetSDKinfo::Reset() {
 
 std::string ChannelName(std::string network) {
     std::erase(network, ' ');
-    for (char& c : network)
-        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-    return network;
+    return LowerAscii(network);
 }
 
 }  // namespace tessaline::VorlanSDK

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/java/JavaClass.h"
+#include "sdk/Debugger.h"
 #include "sdk/VrlSDKInfo.h"
 #include "support/PhoneTest.h"
 #include "support/ScopedTimeZone.h"
@@ -93,19 +94,31 @@ TEST_F(VorlanAppThreads, StartUpAnswerIsRecordedAndThenPassedOnUnchanged) {
     EXPECT_EQ(VrlSDKInfo::network, "organic");
 }
 
-TEST_F(VorlanAppThreads, StartingByHandSendsTheSettingsAndWarns) {
-    AddAsset("VorlanSettings.json", R"({"andAdjustToken": "a", "andEventAdvToken": "b", "andEventActiveToken": "c",
+TEST_F(VorlanAppThreads, StartingByHandSendsTheSettingsAndWarnsButNeverLogsTheKey) {
+    AddAsset("VorlanSettings.json", R"({"andAdjustToken": "s3cret", "andEventAdvToken": "b", "andEventActiveToken": "c",
         "andAppkey": "d", "andtapjoy_sdkKey": "e", "andAdmobOpenAdId": "f", "andRewordVideo": "g",
         "andIntersVideo": "h", "andBanner": "i"})");
     Launch("Blank");
     VorlanApp::InitByIS(VorlanConfigIS(), SDKCallbackListener::Create(Note("started")));
     Frames();
-    EXPECT_THAT(Phone().Calls("init"),
-                ElementsAre(R"(init({"adjust_token":"a","event_adv_token":"b","event_active_token":"c","appkey":"d",)"
-                            R"("tapjoy_sdkkey":"e","tapjoy_offerwall":"","admob_openadid":"f","isAutoOpenAd":true,)"
-                            R"("rewordvideo":"g","interstitial":"h","banner":"i"}, listener))"));
+    EXPECT_THAT(
+        Phone().Calls("init"),
+        ElementsAre(R"(init({"adjust_token":"s3cret","event_adv_token":"b","event_active_token":"c","appkey":"d",)"
+                    R"("tapjoy_sdkkey":"e","tapjoy_offerwall":"","admob_openadid":"f","isAutoOpenAd":true,)"
+                    R"("rewordvideo":"g","interstitial":"h","banner":"i"}, listener))"));
+    EXPECT_THAT(LogLines(), Contains(testing::MatchesRegex(R"(VorlanApp_Init: .*"appkey":"d".*)")));
+    EXPECT_THAT(LogLines(), testing::Not(Contains(HasSubstr("s3cret"))));
     EXPECT_THAT(Heard(), ElementsAre(HasSubstr("started")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("请调用 GetInitState")));
+}
+
+TEST_F(VorlanAppTest, TheDebuggerNeedsNoHost) {
+    const auto lines = LoggedBy([] {
+        Debugger::Log(nullptr, "plain");
+        Debugger::LogError(nullptr, "bad");
+    });
+    EXPECT_THAT(lines, ElementsAre("plain", "bad"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("bad"));
 }
 
 TEST_F(VorlanAppTest, OrderNumberIsLocalTicksAndARandomPart) {
