@@ -19,10 +19,10 @@ TEST_F(SceneStripThreadsTest, LeadsFromEverySceneToEveryOtherAndLeavesNothingBeh
     for (const char from : std::string("123456")) {
         for (const char to : std::string("123456")) {
             for (const char number : {from, to}) {
-                Tap(std::string("Strip/Stage") + number);
-                ASSERT_EQ(Scene::Current().Name(), std::string("Testscene") + number);
+                const std::string tab = std::string("Strip/Stage") + number;
+                Tap(tab);
+                ASSERT_EQ(Get("Strip/Current").Position(), Get(tab).Position()) << "each scene marks its own tab";
             }
-            EXPECT_EQ(Get("Strip/Current").Position(), Get(std::string("Strip/Stage") + to).Position());
             EXPECT_EQ(Scene::Current().FindAll<AudioManager>().size(), to >= '5' ? 1 : 0);
         }
     }

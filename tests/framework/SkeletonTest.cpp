@@ -33,7 +33,12 @@ protected:
         screen = Spawn("{}").AddComponent<PlainScreen>();
     }
 
-    float Arm() const { return skeleton->PoseOf("arm").rotation; }
+    /// The arm's angle, read off the bottom edge of the hand's picture.
+    float Arm() const {
+        const auto& corners = skeleton->GetMesh().vertices;
+        const Vec2 edge = corners.at(3).position - corners.at(0).position;
+        return glm::degrees(std::atan2(edge.y, edge.x));
+    }
 
     Handle<SkeletonGraphic> skeleton;
     Handle<PlainScreen> screen;
@@ -53,7 +58,7 @@ TEST_F(Skeletons, AnAnimationCarriesTheSlotsAndHoldsItsLastPoseUntilReset) {
 
     screen->ResetAnim(skeleton);
     Frames();
-    EXPECT_EQ(Arm(), 10);
+    EXPECT_NEAR(Arm(), 10, 0.01);
 }
 
 TEST_F(Skeletons, ALoopEndsOnceForItsCallerWhoMayPlayAnother) {
@@ -64,7 +69,7 @@ TEST_F(Skeletons, ALoopEndsOnceForItsCallerWhoMayPlayAnother) {
 
     screen->PlaySGAnimation(skeleton, "raise arm", true, [&] { screen->PlaySGAnimation(skeleton, 7, false, count); });
     Wait(1.5);
-    EXPECT_EQ(Arm(), -30);
+    EXPECT_NEAR(Arm(), -30, 0.01);
     EXPECT_EQ(ends, 1);
     Wait(0.5);
     EXPECT_EQ(ends, 2);
@@ -75,13 +80,13 @@ TEST_F(Skeletons, StoppingMixesOutToWhatLiesBelowAndNeverCompletes) {
         screen->PlaySGAnimation(skeleton, 7, true, count);
         if (below == 90) skeleton->SetAnimation(0, "raise arm", false);
         Wait(below == 90 ? 1 : 0.9);
-        EXPECT_EQ(Arm(), -30);
+        EXPECT_NEAR(Arm(), -30, 0.01);
         ends = 0;
         screen->StopAnim(skeleton, UIBase::kSkeletonTrack, 1);
         Wait(0.5);
         EXPECT_NEAR(Arm(), (below - 30) / 2, 0.01);
         Wait(1);
-        EXPECT_EQ(Arm(), below);
+        EXPECT_NEAR(Arm(), below, 0.01);
         EXPECT_EQ(ends, 0);
     }
 }

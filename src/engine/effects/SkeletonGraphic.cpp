@@ -43,11 +43,6 @@ void SkeletonGraphic::SetEmptyAnimation(int track, float mixSeconds) {
     found->second.over = false;
 }
 
-Pose SkeletonGraphic::PoseOf(std::string_view bone) const {
-    if (poses_.empty()) throw std::runtime_error("\"" + Object().Path() + "\" has no bones");
-    return poses_[data_->IndexOf(bone)];
-}
-
 void SkeletonGraphic::OnCreate() {
     if (poses_.empty()) SetToSetupPose();
 }

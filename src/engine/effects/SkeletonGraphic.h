@@ -21,9 +21,6 @@ public:
     /// Fades the track's animation out towards the set-up pose. It completes no more.
     void SetEmptyAnimation(int track, float mixSeconds);
 
-    /// Throws std::runtime_error when there is no such bone.
-    SkeletonData::Pose PoseOf(std::string_view bone) const;
-
     float timeScale = 1;
     /// Whenever an animation reaches its end, which a looping one does in every pass.
     Event<> onComplete;

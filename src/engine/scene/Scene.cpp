@@ -25,7 +25,6 @@ void Scene::LoadNow(const std::string& name) {
 
     for (const auto& object : root_->Children())
         if (object && !object->survivesSceneLoads) object->Destroy();
-    name_ = name;
 
     // The whole scene is in place before any of it runs, so that creation steps can find each other.
     const auto copy = file->Root().Copy();

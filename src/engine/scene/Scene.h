@@ -16,7 +16,6 @@ public:
 
     /// The nameless object above the top-level ones, as large as the view.
     SceneObject& Root() const { return *root_; }
-    const std::string& Name() const { return name_; }
 
     /// On active objects, in the order of the tree.
     template <class T>
@@ -49,7 +48,6 @@ private:
     void ReleaseDestroyed();
 
     std::unique_ptr<SceneObject> root_;
-    std::string name_;
     std::vector<Component*> components_;
     std::vector<std::unique_ptr<SceneObject>> destroyed_;
 };

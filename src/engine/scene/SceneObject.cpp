@@ -106,7 +106,7 @@ Handle<SceneObject> SceneObject::Parent() const {
     return parent_ && !parent_->isSceneRoot_ ? parent_ : nullptr;
 }
 
-void SceneObject::SetParent(Handle<SceneObject> parent, Keep keep) {
+void SceneObject::SetParent(Handle<SceneObject> parent) {
     SceneObject& target = OrSceneRoot(parent);
     if (&target == parent_ || dying_ || IsDestroyed()) return;
     if (!parent_) throw std::logic_error("\"" + name + "\" is a template and cannot be moved");
@@ -116,13 +116,11 @@ void SceneObject::SetParent(Handle<SceneObject> parent, Keep keep) {
     const Vec3 position = Position(), scale = WorldScale();
     const float rotation = Rotation();
     target.Adopt(Detach());
-    if (keep == Keep::World) {
-        const Vec3 outer = target.WorldScale();
-        for (int axis = 0; axis < 3; ++axis)
-            if (outer[axis] != 0) placement_.scale[axis] = scale[axis] / outer[axis];
-        SetRotation(rotation);
-        SetPosition(position);
-    }
+    const Vec3 outer = target.WorldScale();
+    for (int axis = 0; axis < 3; ++axis)
+        if (outer[axis] != 0) placement_.scale[axis] = scale[axis] / outer[axis];
+    SetRotation(rotation);
+    SetPosition(position);
     Screen::Invalidate();
     Refresh();
 }

@@ -21,9 +21,6 @@ std::unique_ptr<Component> MakeComponent() {
     return std::make_unique<T>();
 }
 
-/// What a change of parent leaves as it was.
-enum class Keep { Local, World };
-
 /// Where a rectangle sits in its parent's. Anchors and pivot are shares of a rectangle, (0, 0) being the bottom left.
 struct Placement {
     Vec2 anchorMin{0.5f}, anchorMax{0.5f};
@@ -73,8 +70,8 @@ public:
 
     /// None at the top of the scene.
     Handle<SceneObject> Parent() const;
-    /// Becomes the last child of `parent`, unless it is its child already.
-    void SetParent(Handle<SceneObject> parent, Keep keep = Keep::World);
+    /// Becomes the last child of `parent`, unless it is its child already. It stays as it is in the world.
+    void SetParent(Handle<SceneObject> parent);
     int ChildCount() const { return static_cast<int>(children_.size()); }
     /// Throws std::out_of_range.
     SceneObject& Child(int index) const { return *children_.at(index); }

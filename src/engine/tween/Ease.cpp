@@ -11,9 +11,10 @@ float Sine(float t) {
 float Quad(float t) {
     return t * t;
 }
+/// Backs up by a tenth before it sets off.
 float Back(float t) {
     return t * t * (2.7f * t - 1.7f);
-}  // Backs up by a tenth before it sets off.
+}
 
 float Out(float (*in)(float), float t) {
     return 1 - in(1 - t);

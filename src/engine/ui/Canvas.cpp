@@ -7,10 +7,6 @@
 
 namespace tessaline {
 
-float Canvas::ScaleFactor() const {
-    return Screen::PixelsPerUnit() * Object().LocalScale().x;
-}
-
 void Canvas::OnCreate() {
     Object().SetPlacement({.anchorMin = {0, 0}, .anchorMax = {1, 1}});
 }

@@ -9,9 +9,6 @@ class Canvas : public Component {
 public:
     void Describe(Fields& fields) override { fields("sortingOrder", sortingOrder); }
 
-    /// Pixels to one of the canvas's units.
-    float ScaleFactor() const;
-
     /// Higher is drawn later and hit first. Top-level objects without a canvas count as 0.
     int sortingOrder = 0;
 
