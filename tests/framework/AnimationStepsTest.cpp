@@ -118,6 +118,16 @@ TEST_F(AnimationSteps, StartingAnewLeavesOneRunOfTheList) {
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(AnimationSteps, AStepCompletedEarlyLeavesTheNextItsFullTime) {
+    UIAnimator& animator = Make(R"("自动播放": true, "目标": "Box", "动作列表": [
+        {"completeTime": 0.5}, {"completeTime": 1, "onComplete": "隐藏目标"}])");
+    animator.cb();
+    Wait(0.9);
+    EXPECT_TRUE(Shown("Box"));
+    Wait(0.1);
+    EXPECT_FALSE(Shown("Box"));
+}
+
 TEST_F(AnimationSteps, AnEmptyListStillDestroysItsObject) {
     const auto animator = HandleTo(&Make(R"("自动播放": true, "destoryTime": 0.5)"));
     Wait(0.4);

@@ -165,6 +165,16 @@ TEST_F(ScreenKit, ListenersRelayThePointerAndTheFilterDropsOnlyClicks) {
     EXPECT_EQ(heard, "");
 }
 
+TEST_F(ScreenKit, APausedScreenTakesNoTapsUntilItResumes) {
+    const auto screen = Open();
+    screen->OnPause();
+    Tap("Close");
+    ASSERT_TRUE(screen);
+    screen->OnResume();
+    Tap("Close");
+    EXPECT_FALSE(screen);
+}
+
 TEST_F(ScreenKit, OnlyTabletsPinAPanelToTheReferenceSize) {
     for (const auto& [dotsPerInch, width] : {std::pair{170.f, 0.f}, {110.f, 1080.f}, {0.f, 1080.f}}) {
         device.dotsPerInch = dotsPerInch;

@@ -17,17 +17,18 @@ struct TagPair {
 };
 
 std::vector<TagPair> FindLinks(Piece text) {
-    static const RE2 link(R"((?s)(<a href=([^>\s]+)>).*?(</a>))");
+    static const RE2 _hrefRegex(R"((?s)(<a href=([^>\s]+)>).*?(</a>))");
     std::vector<TagPair> pairs;
-    for (TagPair pair; RE2::FindAndConsume(&text, link, &pair.open, &pair.value, &pair.close);) pairs.push_back(pair);
+    for (TagPair pair; RE2::FindAndConsume(&text, _hrefRegex, &pair.open, &pair.value, &pair.close);)
+        pairs.push_back(pair);
     return pairs;
 }
 
 std::vector<TagPair> FindColors(Piece text) {
-    static const RE2 colorTag(R"((<color=([^>\s]+)>|</color>))");
+    static const RE2 _colorRegex(R"((<color=([^>\s]+)>|</color>))");
     std::vector<TagPair> pairs;
     std::vector<std::size_t> open;
-    for (Piece tag, value; RE2::FindAndConsume(&text, colorTag, &tag, &value);) {
+    for (Piece tag, value; RE2::FindAndConsume(&text, _colorRegex, &tag, &value);) {
         if (!value.empty()) {
             open.push_back(pairs.size());
             pairs.push_back({tag, value});

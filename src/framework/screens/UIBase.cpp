@@ -40,6 +40,7 @@ void UIBase::Describe(Fields& fields) {
     fields("uiCloseUIAniType", uiCloseUIAniType);
     fields("mask", mask);
     fields("defaultCloseBtn", defaultCloseBtn);
+    fields("spriteAtlas", spriteAtlas);
 }
 
 void UIBase::OnCreate() {

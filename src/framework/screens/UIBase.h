@@ -75,6 +75,8 @@ public:
     Handle<SceneObject> maskObj;
     /// The display's size in pixels when the screen was made: how far the move animations go.
     int width = 0, height = 0;
+    /// For a screen that cuts its pictures from one sheet.
+    Asset<Sprite> spriteAtlas;
 
 protected:
     using Component::OnPause;

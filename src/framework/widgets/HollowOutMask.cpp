@@ -9,6 +9,12 @@ void HollowOutMask::Describe(Fields& fields) {
 
 void HollowOutMask::SetTarget(Handle<SceneObject> target) {
     _target = std::move(target);
+    _canRefresh = true;
+    _RefreshView();
+}
+
+void HollowOutMask::OnLateFrame() {
+    _canRefresh = true;
     _RefreshView();
 }
 
@@ -17,13 +23,15 @@ bool HollowOutMask::IsRaycastLocationValid(Vec2 screenPosition) const {
 }
 
 void HollowOutMask::_RefreshView() {
-    const Rect window = _target ? _target->BoundsIn(Object()) : Rect{};
+    // A mask that has never been shown keeps the request for its first frame.
+    if (!_cacheTrans || !std::exchange(_canRefresh, false)) return;
+    const Rect window = _target ? _target->BoundsIn(*_cacheTrans) : Rect{};
     _SetTarget(window.min, window.max);
 }
 
-void HollowOutMask::_SetTarget(Vec2 min, Vec2 max) {
-    Change(_targetMin, min);
-    Change(_targetMax, max);
+void HollowOutMask::_SetTarget(Vec2 tarMin, Vec2 tarMax) {
+    Change(_targetMin, tarMin);
+    Change(_targetMax, tarMax);
 }
 
 void HollowOutMask::PopulateMesh(Mesh& mesh) {

@@ -15,16 +15,19 @@ public:
     bool IsRaycastLocationValid(Vec2 screenPosition) const override;
 
 protected:
+    void OnCreate() override { _cacheTrans = Object(); }
     /// Late, so that the window does not trail a tween by a frame.
-    void OnLateFrame() override { _RefreshView(); }
+    void OnLateFrame() override;
     void PopulateMesh(Mesh& mesh) override;
 
 private:
     void _RefreshView();
-    void _SetTarget(Vec2 min, Vec2 max);
+    void _SetTarget(Vec2 tarMin, Vec2 tarMax);
 
     Handle<SceneObject> _target;
     Vec2 _targetMin, _targetMax;
+    bool _canRefresh = true;
+    Handle<SceneObject> _cacheTrans;
 };
 
 }  // namespace tessaline

@@ -29,13 +29,14 @@ void ImageWithHole::PopulateMesh(Mesh& mesh) {
     mesh.sprite = GetSprite();
     mesh.spriteSize = rect.Size();
 
-    const Vec2 lines[] = {rect.min, window.min, window.max, rect.max};
-    const Vec2 uvs[] = {outer.min, inner.min, inner.max, outer.max};
+    s_VertScratch = {rect.min, window.min, window.max, rect.max};
+    s_UVScratch = {outer.min, inner.min, inner.max, outer.max};
+    const auto at = [](const std::array<Vec2, 4>& lines, int x, int y) { return Vec2{lines[x].x, lines[y].y}; };
     for (int x = 0; x < 3; ++x) {
         for (int y = 0; y < 3; ++y) {
             if (x == 1 && y == 1) continue;
-            AddQuad(mesh, {lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}, GetColor(), {uvs[x].x, uvs[y].y},
-                    {uvs[x + 1].x, uvs[y + 1].y});
+            AddQuad(mesh, at(s_VertScratch, x, y), at(s_VertScratch, x + 1, y + 1), GetColor(), at(s_UVScratch, x, y),
+                    at(s_UVScratch, x + 1, y + 1));
         }
     }
 }

@@ -28,6 +28,9 @@ protected:
 
 private:
     Rect Window() const;
+
+    /// The four columns and rows of the mesh built last, and where they lie in the sprite.
+    static inline std::array<Vec2, 4> s_VertScratch, s_UVScratch;
 };
 
 }  // namespace tessaline

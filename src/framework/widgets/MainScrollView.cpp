@@ -63,6 +63,12 @@ void MainScrollView::OnFirstFrame() {
     btnRight->onClick.Add(*this, [this] { PressArrow(true); });
 }
 
+void MainScrollView::OnDisable() {
+    ScrollPane::OnDisable();
+    // Hidden in mid-drag, it would never hear of the release, and the arrows would stay deaf.
+    if (isOndrag && !slide_.IsRunning()) OnEndDrag({});
+}
+
 void MainScrollView::OnContentMove(bool isLeft) {
     if (!HasEnoughCards()) return;
     if (isLeft) {

@@ -46,6 +46,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override {}
     void OnFirstFrame() override;
+    void OnDisable() override;
 
 private:
     bool HasEnoughCards() const;

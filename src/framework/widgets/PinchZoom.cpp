@@ -14,6 +14,7 @@ Vec2 PinchZoom::ScreenToAnchorPosition(Vec2 position, const SceneObject& rect) {
 }
 
 void PinchZoom::OnFirstFrame() {
+    _t = Object();
     Screen::SetTargetFrameRate(60);
 }
 
@@ -24,12 +25,12 @@ void PinchZoom::OnFrame() {
 
     const float length = glm::distance(touches[0].position, touches[1].position);
     if (!wasPinching) {
-        _touchScale = Object().LocalScale();
+        _touchScale = _t->LocalScale();
         _touchLength = length;
     }
     if (_touchLength == 0) return;
     const float scale = glm::clamp(length * _touchScale.x / _touchLength, MinScale, MaxScale);
-    Object().SetLocalScale({scale, scale, 1});
+    _t->SetLocalScale({scale, scale, 1});
 }
 
 }  // namespace tessaline

@@ -23,6 +23,7 @@ private:
     Vec2 _touchScale;
     float _touchLength = 0;
     std::size_t _priorInputCount = 0;
+    Handle<SceneObject> _t;
 };
 
 }  // namespace tessaline

@@ -101,6 +101,8 @@ private:
     struct ItemInfo {
         explicit ItemInfo(SceneObject& item);
 
+        void SetPosition(Vec2 position) const { transform->SetAnchoredPosition(position); }
+        void SetScale(float scale) const { transform->SetLocalScale(scale); }
         void UpdateIndex(int index, int length);
         void UpdateActive() const { transform->SetActive(active); }
         void Destroy() const;

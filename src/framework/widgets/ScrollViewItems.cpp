@@ -70,7 +70,7 @@ void ScrollView::AssignItems() {
         if (!item && nextFree == tmpPool.end()) continue;
         if (!item) item = *nextFree++;
         // Also for an item that stays: the origin or the length of the loop may have changed.
-        item->transform->SetAnchoredPosition(ItemPosition(index) + origin);
+        item->SetPosition(ItemPosition(index) + origin);
         item->UpdateIndex(index, Count());
         item->active = item->renderable = true;
     }
@@ -95,7 +95,7 @@ void ScrollView::ScaleItems() const {
     for (const ItemInfo& item : m_VirtualItems) {
         if (!item.active) continue;
         const float distance = std::abs(viewport->ToLocal(item.transform->Position())[Axis()]);
-        item.transform->SetLocalScale(m_ScaleAnimation.Evaluate(distance / GetViewSize()));
+        item.SetScale(m_ScaleAnimation.Evaluate(distance / GetViewSize()));
     }
 }
 

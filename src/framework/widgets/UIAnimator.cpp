@@ -132,6 +132,7 @@ void UIAnimator::PlayTweens(const UIEffect& effect) const {
 
 void UIAnimator::cb() {
     if (!curEffect || *curEffect >= 动作列表.size()) return;
+    StopRoutines();  // Called early, the step's own wait would go on to cut the next step short.
     const unsigned start = starts_;
     const UIAnimatorCallbackType onComplete = 动作列表[*curEffect].onComplete;
     动作列表[*curEffect].eventComplete.Invoke(*this);

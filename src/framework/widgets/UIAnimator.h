@@ -22,6 +22,7 @@ public:
     /// What a completed step may hide or show.
     Handle<SceneObject> 目标;
     /// Above 0, the object is destroyed this many seconds after StartEffect.
+    /// 用于控制动画播放后被Destory的时长 小于等于0时 表示不Destory
     float destoryTime = 0;
     /// The steps.
     std::vector<UIEffect> 动作列表;

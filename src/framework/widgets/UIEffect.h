@@ -42,7 +42,7 @@ enum class UIAnimatorCallbackType {
     None = 0,
     隐藏目标 = 1,  ///< Hides the animator's 目标.
     显示目标 = 2,  ///< Shows it.
-    Callback = 3,  ///< Calls what was given to StartEffect.
+    Callback = 3,  ///< Calls what was given to StartEffect. 调用StarEffect传入的callback
 };
 
 EnumNames<UIAnimatorType> NamesOf(UIAnimatorType);
@@ -60,10 +60,13 @@ struct UIEffect {
 
     UIAnimatorType action = UIAnimatorType::无;
     Ease ease = kDefaultEase;
-    /// Seconds that the tweens take, and seconds until the step is complete and the next one starts.
-    float dur = 0, completeTime = 0;
+    /// Seconds that the tweens take.
+    float dur = 0;
+    /// Seconds until the step is complete and the next one starts. 完成时长，播放下一个动画效果的等待时间
+    float completeTime = 0;
+    /// completeTime后，执行的回调方法
     UIAnimatorCallbackType onComplete = UIAnimatorCallbackType::None;
-    /// Comes before `onComplete`.
+    /// Comes before `onComplete`. completeTime后的回调事件, 先于onComplete执行
     OnUIEffectComplete eventComplete;
 
     // The target as it was first seen.

@@ -8,7 +8,7 @@ void VrlButton::Describe(Fields& fields) {
     Selectable::Describe(fields);
     fields("只能触碰一次", 只能触碰一次);
     fields("重复触碰间隔", 重复触碰间隔);
-    fields("m_OnClick", onClick);
+    fields("m_OnClick", m_OnClick);
 }
 
 void VrlButton::Press() {
@@ -16,7 +16,7 @@ void VrlButton::Press() {
     if (只能触碰一次 && !std::exchange(isFirst, false)) return;
     if (Time::Real() - curTime < 重复触碰间隔) return;
     curTime = Time::Real();
-    onClick.Invoke();
+    m_OnClick.Invoke();
 }
 
 void VrlButton::OnPointerClick(const PointerEvent& event) {

@@ -11,6 +11,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    ButtonClickedEvent& onClick() { return m_OnClick; }
+    void SetOnClick(ButtonClickedEvent event) { m_OnClick = std::move(event); }
+
     /// Fires `onClick` if the button is in use and both guards allow it.
     void Press();
 
@@ -21,12 +24,12 @@ public:
     bool 只能触碰一次 = false;
     /// 设置一个秒数,时间内防止重复触碰. In real time, and for the first firing counted from start-up.
     float 重复触碰间隔 = 0;
-    ButtonClickedEvent onClick;
 
 private:
     bool IsInUse() const { return IsRunning() && IsInteractable(); }
     Routine OnFinishSubmit();
 
+    ButtonClickedEvent m_OnClick;
     double curTime = 0;
     bool isFirst = true;
 };

@@ -24,7 +24,7 @@ protected:
 
     VrlButton& MakeButton(std::string_view fields) {
         auto& button = Make<VrlButton>("VrlButton", fields);
-        button.onClick.Add([this] { ++fired; });
+        button.onClick().Add([this] { ++fired; });
         return button;
     }
 

@@ -101,6 +101,16 @@ TEST_F(MainScrollViewTest, ADragTakesOverFromAnArrow) {
     ExpectToRestAs("BCDEA");
 }
 
+TEST_F(MainScrollViewTest, HidingItInMidDragCompletesTheMove) {
+    Build("ABCDE");
+    driver->Down(Screen::ToPixels({0, 0}));
+    for (const int x : {-20, -200}) driver->Move(Screen::ToPixels({x, 0}));
+    carousel->Object().SetActive(false);
+    driver->Up();
+    carousel->Object().SetActive(true);
+    ExpectToRestAs("BCDEA");
+}
+
 TEST_F(MainScrollViewTest, ScrollingPastACardHandsOneRound) {
     Build("ABCDE");
     Input::Current().Move(Screen::ToPixels({0, 0}));

@@ -194,6 +194,10 @@ TEST_F(ScrollViewTest, TheScrollbarAndTheWheelMoveTheListAndTheBarFollows) {
     EXPECT_NEAR(Get("Handle").Position().y, 0, 0.01);
     Tap(Screen::ToPixels({400, -190}));
     EXPECT_EQ(PlaceOf(17).y, 350);
+    view->SetNormalizedPosition({0, 1});
+    Frames();
+    EXPECT_EQ(PlaceOf(0).y, 0);
+    EXPECT_NEAR(Get("Handle").Position().y, 150, 0.01);
 
     view->SetNumItems(4);
     ExpectToComeToRest();
