@@ -47,5 +47,6 @@ void Play(const Options& options) {
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGINT, SIG_DFL);  // A script that starts us may have it ignored, and then SDL would not take it over.
     return tessaline::RunWithOptions(argc, argv, "Tessaline: a 5 x 5 merge puzzle.", tessaline::Play);
 }
