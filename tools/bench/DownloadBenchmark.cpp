@@ -29,8 +29,9 @@ void Download(benchmark::State& state) {
         const double before = ResidentMiB();
         const auto file = Application::DataFolder() / "large";
         bool done = false;
-        Network::instance().DownloadFile(fmt::format("http://127.0.0.1:{}/large", port), file,
-                                         [&](std::int64_t bytes, std::int64_t total) { done = bytes >= total; });
+        VorlanFW::Network::instance().DownloadFile(
+            fmt::format("http://127.0.0.1:{}/large", port), file,
+            [&](std::int64_t bytes, std::int64_t total) { done = bytes >= total; });
         double peak = before;
         for (int frame = 0; !done && frame < 100'000; ++frame) {
             bench->Frame();
