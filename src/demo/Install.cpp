@@ -7,8 +7,6 @@
 #include "demo/FrameRateShowcase.h"
 #include "demo/NetworkTest.h"
 #include "demo/Notice.h"
-#include "demo/PoolShowcase.h"
-#include "demo/RocketShowcase.h"
 #include "demo/demoLogin.h"
 #include "engine/Engine.h"
 
@@ -24,8 +22,6 @@ void InstallDemo(Engine& engine) {
     types.Add<FrameRateShowcase>("FrameRateShowcase");
     types.Add<NetworkTest>("NetworkTest");
     types.Add<Notice>("Notice");
-    types.Add<PoolShowcase>("PoolShowcase");
-    types.Add<RocketShowcase>("RocketShowcase");
 }
 
 }  // namespace tessaline

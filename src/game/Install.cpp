@@ -7,6 +7,8 @@
 #include "game/leftover/MatchFeiJi.h"
 #include "game/leftover/NumberHeChengAn.h"
 #include "game/leftover/PhysicalCollision.h"
+#include "game/leftover/PoolShowcase.h"
+#include "game/leftover/RocketShowcase.h"
 #include "game/screens/HiddenOnceAdFree.h"
 #include "game/screens/UIFeedback.h"
 #include "game/screens/UIGameOver.h"
@@ -31,6 +33,8 @@ void InstallGame(Engine& engine) {
     types.Add<MatchFeiJi>("MatchFeiJi");
     types.Add<NumberHeChengAn>("NumberHeChengAn");
     types.Add<PhysicalCollision>("PhysicalCollision");
+    types.Add<PoolShowcase>("PoolShowcase");
+    types.Add<RocketShowcase>("RocketShowcase");
     types.Add<UIFeedback>("UIFeedback");
     types.Add<UIGameOver>("UIGameOver");
     types.Add<UIImgTxtTips>("UIImgTxtTips");

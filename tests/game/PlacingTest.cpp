@@ -147,10 +147,9 @@ TEST_F(Placing, AMergeKeepsItsTimesAndEverySaveOnTheWayHoldsTheLevelEarned) {
     Drop({2, 2});
     const Handle<Item> origin = Board().FindItemWithPos({2, 2});
     EXPECT_TRUE(Board().GridIsNull({0, 2}) && !ReadyLevels().empty());
+    EXPECT_EQ(LayoutOf(Saved().Itemlv), "..7.. ..7.. ..7.. ..... .....");
     Frames(17);
     EXPECT_EQ(origin->numLv, 6);
-    ItemManager::Instance()->SaveItemLayout();
-    EXPECT_EQ(LayoutOf(Saved().Itemlv), "..7.. ..7.. ..7.. ..... .....");
     Frames();
     EXPECT_EQ(origin->numLv, 7);
     EXPECT_TRUE(Shown("LevelUp"));

@@ -10,7 +10,12 @@
 namespace tessaline {
 
 void DataMgr::SavaPlayerData() {
-    if (playerData) UniversalSaveDataByBF(DataPath::PlayerDataFilePath(), *playerData);
+    saveOwed_ = heldBy_ > 0;
+    if (playerData && !saveOwed_) UniversalSaveDataByBF(DataPath::PlayerDataFilePath(), *playerData);
+}
+
+DataMgr::OneSave::~OneSave() {
+    if (--heldBy_ == 0 && saveOwed_) Guarded(SavaPlayerData);
 }
 
 void DataMgr::LoadPlayerData() {

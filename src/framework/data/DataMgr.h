@@ -22,6 +22,13 @@ public:
 
     /// A save that fails is logged as an error, and play goes on.
     static void SavaPlayerData();
+    /// While one of these lives, saves wait for it and then become one write: a move is stored whole or not at all.
+    class OneSave {
+    public:
+        OneSave() { ++heldBy_; }
+        OneSave(const OneSave&) = delete;
+        ~OneSave();
+    };
     /// From the save file, else from its backup, else a new model.
     static void LoadPlayerData();
 
@@ -110,6 +117,9 @@ public:
 private:
     static void WriteRecord(const std::string& path, const Fields& record);
     static bool ReadRecord(const std::string& path, const Fields& record);
+
+    static inline int heldBy_ = 0;
+    static inline bool saveOwed_ = false;
 
     static inline bool isFinshCallBack = false;
     static inline bool isOrganic = true;

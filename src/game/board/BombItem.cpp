@@ -19,8 +19,8 @@ void ShakeBoard(bool shake) {
 }  // namespace
 
 void BombItem::OnPointerDown(const PointerEvent& event) {
-    Send(Object().Parent(), &PressHandler::OnPointerDown,
-         event);  // The icon covers its button, which still has to give.
+    // The icon covers its button, which still has to give.
+    Send(Object().Parent(), &PressHandler::OnPointerDown, event);
     if (!HasBomb()) UIGame::OfferProp(UIGame::Prop::Bomb);
 }
 

@@ -82,11 +82,13 @@ void UIGame::DropReadyArea(Vec3 home) {
     const auto cells = DropCells();
     if (cells.empty()) return CancelDrag();
 
+    const DataMgr::OneSave wholeMove;
     const auto pieces = ReadyPieces();
     for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i]->choiceGrid = cells[i];
     ReadyPut();  // Comes back when the first slide starts, or when there is nothing to merge.
     readyMove->SetPosition(home);
     InTutorial() ? AdvanceTutorial() : DealNext();
+    if (!IsAtRest()) ItemManager::Instance()->SaveItemLayout();  // The points are saved already; so must the move be.
 }
 
 Task UIGame::ReadyPut() {

@@ -1,4 +1,4 @@
-#include "demo/PoolShowcase.h"
+#include "game/leftover/PoolShowcase.h"
 
 #include <fmt/core.h>
 
