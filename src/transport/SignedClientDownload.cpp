@@ -88,7 +88,7 @@ Routine FetchRest(const SignedClient& client, std::string url, Target& file, std
     for (bool begun = false; !client.Pause;) {
         co_await NextFrame();
         const std::string bytes = get.TakeBody();
-        if (client.Pause || (bytes.empty() && get.IsDone())) break;
+        if (bytes.empty() && get.IsDone()) break;
         if (!bytes.empty()) {
             if (!std::exchange(begun, true) && !Accept(get, file, total)) break;
             if (std::ssize(bytes) > total - file.Length() || !file.Append(bytes) || file.Length() == total) break;

@@ -199,8 +199,9 @@ TEST_F(RoundTripThreads, APausedDownloadResumesToTheSameBytes) {
     ASSERT_TRUE(WaitUntil([&] { return progress.size() == 3; }));
     Net().Pause = true;
     Wait(1);
-    EXPECT_THAT(progress, ElementsAre(1 << 16, 2 << 16, 3 << 16));
-    EXPECT_EQ(fs::file_size(dataFolder / "sample"), 3 << 16);
+    // What came with the frame of the pause is still stored and reported.
+    EXPECT_THAT(progress, ElementsAre(1 << 16, 2 << 16, 3 << 16, 4 << 16));
+    EXPECT_EQ(fs::file_size(dataFolder / "sample"), 4 << 16);
 
     Net().Pause = false;
     download();
