@@ -14,7 +14,8 @@ class Network;
 }
 
 /// Drives the game-server client by buttons, and logs what comes back. The useful order is the account login, the
-/// server list, the server login and the server time, and then the rest.
+/// server list, the server login and the server time, and then the rest. A new account needs the login twice: the first
+/// only registers it, which gives it no server code yet.
 ///
 /// Any control may be left unassigned. An answer that comes after the scene has gone is still logged, but its chain
 /// ends where it would read an input field.
