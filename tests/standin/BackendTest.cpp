@@ -24,7 +24,7 @@ using testing::Not;
 const std::string kSite = "live.vorlan.localhost";
 const std::string kSdkHost = "sdk.vorlan.localhost";
 const std::string kSdkKey = "tessaline-sdk-stand-in";
-const std::string kServerKey = "tessaline-server-stand-in";
+const std::string kServerKey = "tessaline-stand-in-21";
 const std::string kHostile = "'); DROP TABLE roles;-- |&&| %41+ \"昵称\" \\";
 
 class BackendThreads : public testing::Test {

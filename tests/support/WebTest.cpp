@@ -44,7 +44,7 @@ void ScriptedWebTest::Restart(const std::string& scene) {
 
 ScriptedHost::Response ScriptedWebTest::Signed(const Request& request, const std::string& body) {
     const bool forSdk = request.address.starts_with("sdk.vorlan.localhost/api/cfg");
-    const std::string key = forSdk ? "tessaline-sdk-stand-in" : "tessaline-server-stand-in";
+    const std::string key = forSdk ? "tessaline-sdk-stand-in" : "tessaline-stand-in-21";
     return ScriptedHost::Http(200, body + "|&&|" + Md5Hex(body + request.Query()["time"] + key));
 }
 
