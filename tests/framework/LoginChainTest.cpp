@@ -96,6 +96,13 @@ TEST_F(LoginChainThreads, WhereverTheChainBreaksItAnswersOnceAndUploadsNothing) 
     EXPECT_THAT(Sent(), IsEmpty());
 }
 
+TEST_F(LoginChainThreads, ALoginBeforeTheModelIsLoadedUsesTheSavedAccount) {
+    DataMgr::SavaPlayerData();
+    DataMgr::playerData.reset();
+    EXPECT_EQ(LogIn(), "no");
+    EXPECT_EQ(Sent().at(0).Query()["mname"], "ann");
+}
+
 TEST_F(LoginChainThreads, QuittingInMidChainCallsNobody) {
     Manager().Login(NoteOutcome());
     Quit();
@@ -133,6 +140,10 @@ TEST_F(LoginChainThreads, TheProbesAnswerOnceForEitherSite) {
     Manager().CheckInternetConnection([](bool) { ADD_FAILURE() << "replaced by the next"; });
     Manager().CheckInternetConnection(NoteOutcome());
     EXPECT_EQ(Outcome(), "no, no");
+
+    AnswerRaw(ScriptedHost::Http(200, "cut", "Content-Length: 10\r\n"));
+    Manager().CheckInternetConnection(NoteOutcome());
+    EXPECT_EQ(Outcome(), "no");
 }
 
 }  // namespace

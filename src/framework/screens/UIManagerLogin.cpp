@@ -13,6 +13,16 @@ namespace tessaline {
 using VorlanFW::Network;
 using VorlanSDK::VorlanApp;
 
+namespace {
+
+/// A chain may be started before the first frame has loaded the model.
+PlayerData& Model() {
+    if (!DataMgr::playerData) DataMgr::LoadPlayerData();
+    return *DataMgr::playerData;
+}
+
+}  // namespace
+
 /// One run through the chain, kept alive by the request under way. The client leaves some replies unanswered, so a
 /// step fails simply by not going on: the caller hears the outcome once nothing is under way any more.
 class UIManager::LoginChain : public std::enable_shared_from_this<LoginChain> {
@@ -35,8 +45,6 @@ public:
     }
 
 private:
-    static PlayerData& Model() { return *DataMgr::playerData; }
-
     Network::Callback Then(void (LoginChain::*step)(const Document&)) {
         return [self = shared_from_this(), step](bool ok, const Document& reply) {
             if (ok) (*self.*step)(reply);
@@ -92,7 +100,7 @@ Network& UIManager::Client() {
 }
 
 void UIManager::Login(Outcome callback) {
-    if (DataMgr::playerData->Password.text.empty()) callback = nullptr;
+    if (Model().Password.text.empty()) callback = nullptr;
     std::make_shared<LoginChain>(*this, std::move(callback))->LogIn();
 }
 

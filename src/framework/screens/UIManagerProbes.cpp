@@ -22,7 +22,8 @@ std::string SecondSite() {
 Routine Probe(std::string url, const UIManager::Outcome& pending) {
     const Transfer get({.url = std::move(url), .timeout = kProbeTimeout});
     co_await Until([&get] { return get.IsDone(); });
-    if (const UIManager::Outcome answer = pending) answer(get.Status() == 200);  // A copy: it may start the next probe.
+    const bool online = get.Error().empty() && get.Status() == 200;
+    if (const UIManager::Outcome answer = pending) answer(online);  // A copy: it may start the next probe.
 }
 
 }  // namespace
