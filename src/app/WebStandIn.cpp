@@ -7,6 +7,7 @@
 #include "engine/platform/Time.h"
 #include "sdk/Config.h"
 #include "server/VrlFWSettings.h"
+#include "transport/ReservedFiles.h"
 
 namespace tessaline {
 namespace {
@@ -30,6 +31,7 @@ void WebStandIn::Start(Engine& engine) {
 std::string WebStandIn::StartBackend(Engine& engine) {
     const auto& settings = VorlanFW::VrlFWSettings::Instance();
     options.folder = engine.device.dataFolder / "stand-in";
+    ReserveFile(options.folder);
     options.sdkKey = VorlanSDK::Config::Key();
     options.serverKey = settings.Key;
     options.serverName = settings.正式服服务器名称;

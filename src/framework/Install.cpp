@@ -4,6 +4,7 @@
 #include "framework/assets/ABManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/data/DataMgr.h"
+#include "framework/data/DataPath.h"
 #include "framework/events/EventManager.h"
 #include "framework/screens/PopUpStack.h"
 #include "framework/screens/UICallBack.h"
@@ -15,12 +16,16 @@
 #include "framework/util/ObjectPoolMgr.h"
 #include "framework/widgets/Widgets.h"
 #include "server/Network.h"
+#include "transport/ReservedFiles.h"
 
 namespace tessaline {
 
 void InstallFramework(Engine& engine) {
     DataMgr::Reset();
     DataMgr::network = &VorlanFW::Network::instance();
+    ReserveFile(DataPath::PlayerDataFilePath() + DataMgr::txtSuffix);
+    ReserveFile(DataPath::PlayerDataFilePath() + DataMgr::bakSuffix);
+    ReserveFile(DataPath::SecretKeyFilePath());
     EventManager::Reset();
     UIEventListener::ClickListenerHandle = nullptr;
 

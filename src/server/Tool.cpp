@@ -44,7 +44,8 @@ std::string Transform(std::string_view input, std::string_view key, Direction di
 
 std::int64_t Tool::Watch(std::optional<std::string_view> msg, std::int64_t cost) {
     const auto now = Time::WallClock();
-    const auto started = std::exchange(Engine::Local<Stopwatch>().started, now).value_or(now);
+    Stopwatch& sw = Engine::Local<Stopwatch>();
+    const auto started = std::exchange(sw.started, now).value_or(now);
     if (!msg) return 0;
     const std::int64_t elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - started).count();
     if (elapsed > cost) Log::Info(fmt::format("{} total: {} ms", *msg, elapsed));

@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "transport/ReservedFiles.h"
 #include "transport/SignedClient.h"
 #include "transport/Signing.h"
 
@@ -10,8 +11,9 @@ namespace tessaline {
 
 std::optional<std::filesystem::path> SignedClient::InDataFolder(const std::string& name) {
     auto path = PathInside(Application::DataFolder(), name);
-    if (!path) Log::Error("\"" + name + "\" is not a file in the data folder");
-    return path;
+    if (path && !IsReservedFile(*path)) return path;
+    Log::Error("\"" + name + (path ? "\" is one of the game's own files" : "\" is not a file in the data folder"));
+    return std::nullopt;
 }
 
 int SignedClient::GetCacheTime(const std::string& cachekey) const {

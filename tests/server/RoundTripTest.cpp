@@ -243,5 +243,20 @@ TEST_F(RoundTripThreads, AnUpdateSkipsNamesThatAreMissingOrLeaveTheDataFolder) {
     EXPECT_TRUE(fs::is_empty(outside.Path()));
 }
 
+TEST_F(RoundTripThreads, NoNameFromAServerReachesTheGamesOwnFiles) {
+    Enter("ann");
+    for (const std::string name : {"PlayerData.txt", "PlayerDatabak.txt", "Secret.key", "stand-in/garden"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(Update({{1, name}, {1, name + "/garden"}}), ElementsAre(Report{2, 2, name + "/garden"}));
+        EXPECT_FALSE(fs::exists(dataFolder / name));
+
+        ReplaceFile(dataFolder / name, "precious");
+        EXPECT_FALSE(Net().SaveCache("./" + name, Document{{"code", 1}}));
+        Net().ClearTempRankData(1, "US", "/../" + name);  // A continent comes with the login.
+        EXPECT_EQ(ReadFile(dataFolder / name), "precious");
+        EXPECT_EQ(TakeErrors().size(), 4);
+    }
+}
+
 }  // namespace
 }  // namespace tessaline::VorlanFW

@@ -33,6 +33,8 @@ struct DataPath {
     static std::string LevelConfigFilePath() { return Application::DataFolder() / "LevelConfig"; }
     /// The save file and its backup add their suffixes to this.
     static std::string PlayerDataFilePath() { return Application::DataFolder() / "PlayerData"; }
+    /// The key that a Secret is sealed with.
+    static std::string SecretKeyFilePath() { return Application::DataFolder() / "Secret.key"; }
 };
 
 }  // namespace tessaline

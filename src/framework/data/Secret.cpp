@@ -4,9 +4,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "framework/data/DataPath.h"
 
 // The sealed form is the nonce, the tag and the cipher text, in hexadecimal.
 
@@ -19,10 +19,6 @@ using Bytes = std::vector<unsigned char>;
 
 enum class Direction { Unseal, Seal };
 
-std::filesystem::path KeyFile() {
-    return Application::DataFolder() / "Secret.key";
-}
-
 Bytes RandomBytes(int count) {
     Bytes bytes(count);
     if (RAND_bytes(bytes.data(), count) != 1) throw std::runtime_error("there are no random bytes to seal with");
@@ -30,7 +26,7 @@ Bytes RandomBytes(int count) {
 }
 
 std::optional<Bytes> StoredKey() {
-    const auto key = ReadFile(KeyFile());
+    const auto key = ReadFile(DataPath::SecretKeyFilePath());
     if (!key || key->size() != kKeySize) return std::nullopt;
     return Bytes(key->begin(), key->end());
 }
@@ -38,7 +34,7 @@ std::optional<Bytes> StoredKey() {
 Bytes StoredOrNewKey() {
     if (const auto key = StoredKey()) return *key;
     Bytes key = RandomBytes(kKeySize);
-    ReplaceFile(KeyFile(), std::string(key.begin(), key.end()), Readers::OnlyUser);
+    ReplaceFile(DataPath::SecretKeyFilePath(), std::string(key.begin(), key.end()), Readers::OnlyUser);
     return key;
 }
 
