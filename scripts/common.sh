@@ -5,9 +5,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 say() { printf '== %s\n' "$*" >&2; }
 
+# install_missing_packages [MORE PACKAGES]
 install_missing_packages() {
     local package missing=() as_root=()
-    for package in $(sed 's/#.*//' "$root/packages.txt"); do
+    for package in $(sed 's/#.*//' "$root/packages.txt") "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
