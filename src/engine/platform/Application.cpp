@@ -108,7 +108,7 @@ std::string Application::DeviceIdentifier() {
 }
 
 Reachability Application::GetReachability() {
-    if (ThisDevice().reachability) return *ThisDevice().reachability;
+    if (const auto told = ThisDevice().reachability) return *told;
     return HasNetworkInterface() ? Reachability::LocalArea : Reachability::None;
 }
 

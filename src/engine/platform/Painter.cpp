@@ -18,7 +18,7 @@ namespace {
 constexpr SDL_Color kGround{0x11, 0x1C, 0x3D, 0xFF};
 
 SDL_Color ToBytes(Color color) {
-    const auto byte = [](float share) { return static_cast<Uint8>(std::clamp(share, 0.f, 1.f) * 255 + 0.5f); };
+    const auto byte = [](float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.f, 1.f) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

@@ -307,7 +307,7 @@ template <class T>
 struct FieldCodec<std::optional<T>> {
     static void Read(std::optional<T>& value, const FieldReader& reader) {
         value.reset();
-        if (!reader.IsNull()) FieldCodec<T>::Read(value.emplace(), reader);
+        if (!reader.IsNull()) FieldCodec<T>::Read(value.emplace(T{}), reader);
     }
     static void Write(const std::optional<T>& value, FieldWriter writer) {
         if (value) WriteField(*value, writer);

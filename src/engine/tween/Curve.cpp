@@ -15,7 +15,7 @@ float Curve::Evaluate(float time) const {
     if (keys.empty()) return 0;
     const auto next = std::ranges::upper_bound(keys, time, {}, TimeOf);
     if (next == keys.begin()) return next->y;
-    const Vec2 previous = next[-1];
+    const Vec2& previous = next[-1];
     if (next == keys.end()) return previous.y;
     return std::lerp(previous.y, next->y, glm::smoothstep(previous.x, next->x, time));
 }

@@ -132,7 +132,8 @@ void Input::PressPointer(PointerButton button) {
 
 void Input::ReleasePointer(PointerButton button) {
     if (!gesture_ || pointer_.button != button) return;
-    const Gesture gesture = *std::exchange(gesture_, std::nullopt);
+    const Gesture gesture = *gesture_;
+    gesture_.reset();
     const bool isClick = gesture.clicked == Nearest<ClickHandler>(HitTest(pointer_.position));
     Send(gesture.pressed, &PressHandler::OnPointerUp, pointer_);
     if (isClick) Send(gesture.clicked, &ClickHandler::OnPointerClick, pointer_);

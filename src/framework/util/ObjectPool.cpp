@@ -17,7 +17,7 @@ Handle<SceneObject> ObjectPool::GetObject(const std::string& name) {
 
     const auto idle = std::ranges::find_if(free, [](const auto& object) { return !object->IsActive(); });
     if (idle == free.end()) return nullptr;
-    const Handle<SceneObject> object = *idle;
+    Handle<SceneObject> object = *idle;
     free.erase(idle);
     Log::Info("获取item  " + object->name);
     return object;

@@ -37,7 +37,8 @@ bool Tool::GetRectLineIntersect(std::span<const Vec3> corners, std::span<const V
 bool Tool::IsPointInPolygon(Vec3 p, std::span<const Vec3> vertexs) {
     bool inside = false;
     for (std::size_t i = 0; i < vertexs.size(); ++i) {
-        const Vec3 from = vertexs[i], to = CornerAfter(vertexs, i);
+        const Vec3& from = vertexs[i];
+        const Vec3 to = CornerAfter(vertexs, i);
         const bool spans = (p.y >= from.y) != (p.y >= to.y);
         if (spans && p.x < from.x + (to.x - from.x) * (p.y - from.y) / (to.y - from.y)) inside = !inside;
     }

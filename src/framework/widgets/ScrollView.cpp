@@ -157,7 +157,7 @@ Vec2d ScrollView::ContentSize() const {
 int ScrollView::GetLoopIndex(double offset) const {
     if (GetCellSize() < 1) return 0;
     const double passed = (std::nearbyint(ContentPosition()[Axis()]) + offset) * Onward() - Inset()[Axis()];
-    const double last = kMostEntries / PerLine();
+    const double last = std::floor(static_cast<double>(kMostEntries) / PerLine());
     return static_cast<int>(std::clamp(std::floor(passed / GetCellSize()), m_Loop ? -last : 0, last));
 }
 

@@ -84,8 +84,9 @@ Vec2d ScrollView::Inset() const {
 
 Vec2d ScrollView::ItemPosition(int virtualIndex) const {
     const int place = GetLoopPosition(virtualIndex, PerLine());
+    const int line = (virtualIndex - place) / PerLine();
     Vec2d cell(place);
-    cell[Axis()] = (virtualIndex - place) / PerLine();
+    cell[Axis()] = line;
     const Vec2d centre = Inset() + cell * Vec2d(m_ItemSize + m_Space) + Vec2d(m_ItemSize) / 2.0;
     return {centre.x, -centre.y};
 }

@@ -66,7 +66,7 @@ void AddPicture(zip_t* archive, const Tile& tile, const std::string& picture) {
     const zip_int64_t index =
         zip_file_add(archive, fmt::format("assets/tiles/{}.svg", tile.name).c_str(), source.get(), 0);
     Check(index >= 0);
-    source.release();  // The archive's now.
+    std::ignore = source.release();  // The archive's now.
     Check(zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), 0, kFixedDate, 0) == 0);
 }
 
@@ -91,7 +91,7 @@ std::string Pack(const Bundle& bundle) {
         AddPicture(archive.get(), bundle.tiles[i], pictures[i]);
     }
     Check(zip_close(archive.get()) == 0);
-    archive.release();  // Closing freed it.
+    std::ignore = archive.release();  // Closing freed it.
     return ReadAll(memory.get());
 }
 
