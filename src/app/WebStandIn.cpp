@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
+#include "engine/web/Hosts.h"
 #include "sdk/Config.h"
 #include "server/VrlFWSettings.h"
 #include "transport/ReservedFiles.h"
@@ -15,9 +16,16 @@ namespace {
 // In a window, slow enough that a person can pause a download.
 constexpr std::size_t kDownloadBytesPerSecond = 2 << 20;
 
+bool SettingsNameAStandIn() {
+    const auto& settings = VorlanFW::VrlFWSettings::Instance();
+    return IsStandInHost("." + settings.正式服服务器域名) || IsStandInHost(settings.SdkHost) ||
+           IsStandInHost(HostOf(VorlanSDK::Config::serverUrl()).value_or(""));
+}
+
 }  // namespace
 
 void WebStandIn::Start(Engine& engine) {
+    if (!external_ && !SettingsNameAStandIn()) return;
     Device& device = engine.device;
     try {
         device.standInAddress =

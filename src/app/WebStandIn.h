@@ -15,7 +15,8 @@ class WebStandIn {
 public:
     explicit WebStandIn(const Options& options) : external_(options.backend) {}
 
-    /// Points the device at the backend. If that cannot start, an error is logged and the game plays on without it.
+    /// Points the device at the backend, unless the settings name only real hosts.
+    /// If that cannot start, an error is logged and the game plays on without it.
     void Start(Engine& engine);
 
     /// May be changed before Start, which fills in the folder, the keys, the names and the clock.

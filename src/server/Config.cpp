@@ -7,8 +7,6 @@
 namespace tessaline::VorlanFW {
 namespace {
 
-constexpr std::string_view kSdkHost = "sdk.vorlan.localhost";
-
 std::string Site() {
     const VrlFWSettings& settings = VrlFWSettings::Instance();
     return settings.正式服服务器名称 + "." + settings.正式服服务器域名;
@@ -41,11 +39,11 @@ std::string Config::staticUrl() {
 }
 
 std::string Config::sdkUrl() {
-    return RootOf(kSdkHost) + "api/gameinit.php?act=init";
+    return RootOf(VrlFWSettings::Instance().SdkHost) + "api/gameinit.php?act=init";
 }
 
 std::string Config::gamelevelurl() {
-    return RootOf(kSdkHost) + "api/level.php?act=getpass";
+    return RootOf(VrlFWSettings::Instance().SdkHost) + "api/level.php?act=getpass";
 }
 
 }  // namespace tessaline::VorlanFW

@@ -22,6 +22,7 @@ void VrlFWSettings::Describe(Fields& fields) {
     fields("网络模块默认超时秒数", 网络模块默认超时秒数);
     fields("Key", Key);
     fields("LoginCheck", LoginCheck);
+    fields("SdkHost", SdkHost);
     fields("FirstProbeSite", FirstProbeSite);
     fields("SecondProbeSite", SecondProbeSite);
 }

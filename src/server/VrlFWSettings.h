@@ -32,6 +32,8 @@ public:
     std::string Key;
     /// A login sends its MD5 as "lver".
     std::string LoginCheck;
+    /// Takes the handshake and serves level data.
+    std::string SdkHost = "sdk.vorlan.localhost";
     // The hosts that are asked whether the internet is within reach.
     std::string FirstProbeSite = "www.example.com";
     std::string SecondProbeSite = "www.example.org";

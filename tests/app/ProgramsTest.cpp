@@ -2,7 +2,10 @@
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+
 #include "engine/platform/Files.h"
+#include "framework/data/PlayerData.h"
 #include "support/AppTest.h"
 
 namespace tessaline {
@@ -18,12 +21,13 @@ protected:
         std::string out, err;
     };
 
+    static std::string Folder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
     Outcome Run(const std::string& command, std::string_view input = "") {
         ReplaceFile(folder / "in", input);
-        const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
         const int status = std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
                                                    "'{}'/{} --data-dir data <in >out 2>err",
-                                                   folder.Path().string(), programs.string(), command)
+                                                   folder.Path().string(), Folder(), command)
                                            .c_str());
         return {WEXITSTATUS(status), *ReadFile(folder / "out"), *ReadFile(folder / "err")};
     }
@@ -77,6 +81,39 @@ TEST_F(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
     EXPECT_THAT(answers.back()["objects"],
                 testing::Contains(nlohmann::json{{"path", "Canvas"}, {"rect", {0, 0, 360, 640}}}));
     EXPECT_THAT(ReadFile(folder / "a b.png").value(), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(Programs, ASeedAndTheSameInputsReplayARun) {
+    std::string input = "wait 2\ndown 270 800\nup\nwait 1\n";
+    for (int move = 0; move < 25; ++move)
+        input += fmt::format("down 270 830\nmove {} {}\nup\nwait 0.7\n", 100 + move % 5 * 90, 320 + move / 5 * 90);
+    const auto play = [&](int seed) {
+        PlayerData player;
+        player.IsFirstStartGame = false;
+        ReplaceFile(folder / "data/PlayerData.txt", ToJson(player));
+        return Run(fmt::format("tessaline-drive --seed {}", seed), input + "tree\n").out;
+    };
+    const std::string first = play(1);
+    EXPECT_TRUE(play(1) == first);
+    EXPECT_TRUE(play(2) != first);
+}
+
+TEST_F(Programs, TheGameRunsInAWindowUntilASignalEndsItCleanly) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string command = fmt::format(
+            "echo $$; SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy exec '{}/tessaline' "
+            "--data-dir '{}' 2>&1",
+            Folder(), folder.Path().string());
+        FILE* game = popen(command.c_str(), "r");
+        std::string log;
+        for (char line[512]; fgets(line, sizeof line, game); log += line) {
+            // The SDK's answer is taken in by the frame loop, so that is running by now.
+            if (std::string_view(line).ends_with("IsOrganic\n")) kill(std::stoi(log), signal);
+        }
+        EXPECT_EQ(pclose(game), 0) << log;
+        EXPECT_THAT(log, testing::Not(HasSubstr("error: ")));
+        EXPECT_FALSE(FromJson<PlayerData>(ReadFile(folder / "PlayerData.txt").value()).isFirstLoading);
+    }
 }
 
 }  // namespace

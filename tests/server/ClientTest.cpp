@@ -59,6 +59,16 @@ TEST_F(LaunchThreads, TheHandshakeCanEndTheGame) {
     EXPECT_THAT(TakeErrors(), ElementsAre("GameInit Faile Quit"));
 }
 
+TEST_F(LaunchThreads, WithOnlyRealHostsNoBackendStarts) {
+    options.offline = true;  // So that nothing leaves this machine.
+    AddAsset("VrlFWSettings.json", R"({"正式服服务器域名":"example.com","SdkHost":"sdk.example.com"})");
+    Launch("Blank");
+    EXPECT_NE(driver->app.engine.device.standInAddress, "");
+    AddAsset("VorlanSettings.json", R"({"正式服地址":"https://sdk.example.com/"})");
+    Launch("Blank");
+    EXPECT_EQ(driver->app.engine.device.standInAddress, "");
+}
+
 TEST_F(LaunchThreads, TheSettingsNameTheHostsAndHaveDefaults) {
     AddAsset("VrlFWSettings.json", R"({"正式服服务器域名":"example.com","正式服服务器名称":"s1x"})");
     Prepare();

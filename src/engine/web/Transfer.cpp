@@ -33,15 +33,6 @@ void Append(TextList& list, const std::string& text) {
     list.reset(curl_slist_append(list.release(), text.c_str()));
 }
 
-/// None unless `url` is a whole address, scheme and all.
-std::optional<std::string> HostOf(const std::string& url) {
-    const Owned<CURLU, curl_url_cleanup> parts(curl_url());
-    char* host = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) || curl_url_get(parts.get(), CURLUPART_HOST, &host, 0))
-        return std::nullopt;
-    return Owned<char, curl_free>(host).get();
-}
-
 }  // namespace
 
 /// A request and what has come of it so far.
