@@ -1,7 +1,12 @@
 #include "engine/platform/Files.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <csignal>
 
@@ -33,6 +38,50 @@ TEST(Files, AWriteThatFailsAtAnyByteLeavesTheOldFileWhole) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
     }
     std::signal(SIGXFSZ, handler);
+}
+
+TEST(Files, TwoProgramsWritingOneFileNeverFailEachOther) {
+    const TemporaryFolder folder;
+    constexpr int kWrites = 300;
+    std::vector<pid_t> writers;
+    for (const char* text : {"first", "second"}) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            int failures = 0;
+            for (int i = 0; i < kWrites; ++i) {
+                try {
+                    ReplaceFile(folder / "save", text);
+                } catch (const std::system_error&) {
+                    ++failures;
+                }
+            }
+            _exit(std::min(failures, 100));
+        }
+        writers.push_back(writer);
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failures: " << WEXITSTATUS(status);
+    }
+    EXPECT_TRUE(ReadFile(folder / "save") == "first" || ReadFile(folder / "save") == "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(Files, WhatAStoppedWriterLeftGoesAndALiveOnesStays) {
+    const TemporaryFolder folder;
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string live = fmt::format("save.{}-0.tmp", getppid());
+    for (const std::string& name : {fmt::format("save.{}-3.tmp", gone), std::string("save.tmp"), live})
+        ReplaceFile(folder / name, "half");
+    ReplaceFile(folder / "save", "whole");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"save", live}));
 }
 
 TEST(Files, ANameFromOutsideStaysInsideItsFolder) {

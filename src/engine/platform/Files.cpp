@@ -1,8 +1,11 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <charconv>
 #include <fstream>
 
 namespace tessaline {
@@ -27,6 +30,36 @@ int WriteAndFlush(const fs::path& path, std::string_view bytes, mode_t mode) {
     return close(file) == 0 || error ? error : errno;
 }
 
+/// Each writer's own, so that two programs on one folder never take each other's: the name, the process, a count.
+fs::path TemporaryFor(const fs::path& path) {
+    static std::atomic<unsigned> written = 0;
+    return path.string() + "." + std::to_string(getpid()) + "-" + std::to_string(written++) + ".tmp";
+}
+
+/// What a writer that was stopped in mid-write left of `path`'s temporary files, recognised by a process that is gone.
+void RemoveLeftovers(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path.parent_path().empty() ? "." : path.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        pid_t writer = 0;
+        const auto [end, failure] = std::from_chars(rest.data(), rest.data() + rest.size(), writer);
+        const bool gone = failure != std::errc() || *end != '-' || (kill(writer, 0) != 0 && errno == ESRCH);
+        if (gone) unlink(entry.path().c_str());
+    }
+}
+
+/// So that a rename that has returned outlasts a power cut.
+int FlushFolder(const fs::path& folder) {
+    const int directory = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return errno;
+    const int error = fsync(directory) == 0 || errno == EINVAL ? 0 : errno;  // EINVAL: it cannot be flushed.
+    close(directory);
+    return error;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -40,13 +73,34 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 void ReplaceFile(const fs::path& path, std::string_view bytes, Readers readers) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
-    const fs::path temporary = path.string() + ".tmp";
-    unlink(temporary.c_str());  // What an earlier stop may have left.
+    RemoveLeftovers(path);
+    const fs::path temporary = TemporaryFor(path);
     int error = WriteAndFlush(temporary, bytes, readers == Readers::OnlyUser ? 0600 : 0666);
     if (!error && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (!error) return;
-    unlink(temporary.c_str());
-    throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+    if (error) {
+        unlink(temporary.c_str());
+        throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+    }
+    // The file is whole either way; only its surviving a power cut is in doubt.
+    if ((error = FlushFolder(path.parent_path()))) {
+        throw std::system_error(error, std::generic_category(), "cannot flush the folder of " + path.string());
+    }
+}
+
+void MakeUsableFolder(const fs::path& folder) {
+    const auto refuse = [&](const std::string& why) {
+        throw std::runtime_error("cannot keep files in " + folder.string() + ": " + why);
+    };
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) refuse(error.message());
+    if (!fs::is_directory(folder, error)) refuse("it is not a folder");
+    // Only writing tells: permissions do not bind every user, and some file systems take no files.
+    const fs::path probe = TemporaryFor(folder / ".probe");
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0) refuse(std::generic_category().message(errno));
+    close(file);
+    unlink(probe.c_str());
 }
 
 std::optional<fs::path> PathInside(const fs::path& folder, std::string_view name) {

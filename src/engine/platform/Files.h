@@ -12,9 +12,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 enum class Readers { Anyone, OnlyUser };
 
-/// Writes a temporary file, flushes it and renames it, so that `path` is whole or untouched wherever the program
-/// stops. Makes missing folders. Throws std::system_error.
+/// Writes a temporary file of this writer's own, flushes it, renames it and flushes the folder, so that `path` is whole
+/// or untouched wherever the program stops, and stays so through a power cut once this has returned. Makes missing
+/// folders, and clears what writers that were stopped in mid-write left. Throws std::system_error.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Readers readers = Readers::Anyone);
+
+/// Makes the folder if it is missing, and checks that files can be made in it. Throws std::runtime_error, saying why.
+void MakeUsableFolder(const std::filesystem::path& folder);
 
 /// `name` joined to `folder`, for a name from outside: none when it is empty or absolute, or leaves the folder.
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view name);
