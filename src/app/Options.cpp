@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 
 namespace tessaline {
 namespace {
@@ -38,8 +39,14 @@ void Declare(CLI::App& cli, Options& options) {
                             const std::function<void(const std::string&)>& take) {
         cli.add_option_function<std::string>(name, take, help)->type_name(value);
     };
-    add("--data-dir", "DIR", "The persistent data folder (default: the user's)",
-        [&](const std::string& text) { options.dataDir = std::filesystem::absolute(text); });
+    add("--data-dir", "DIR", "The persistent data folder (default: the user's)", [&](const std::string& text) {
+        options.dataDir = std::filesystem::absolute(text);
+        try {
+            MakeUsableFolder(options.dataDir);  // Before any window opens, not at the first save.
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(std::string("--data-dir: ") + error.what());
+        }
+    });
     add("--size", "WxH", "The window's size (default: 540x960)",
         [&](const std::string& text) { options.size = ParseSize(text); });
     add("--scene", "NAME", "The first scene (default: the game's)",

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <csignal>
@@ -23,11 +24,11 @@ protected:
 
     static std::string Folder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
-    Outcome Run(const std::string& command, std::string_view input = "") {
+    Outcome Run(const std::string& command, std::string_view input = "", const std::string& dataDir = "data") {
         ReplaceFile(folder / "in", input);
         const int status = std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                                   "'{}'/{} --data-dir data <in >out 2>err",
-                                                   folder.Path().string(), Folder(), command)
+                                                   "'{}'/{} --data-dir '{}' <in >out 2>err",
+                                                   folder.Path().string(), Folder(), command, dataDir)
                                            .c_str());
         return {WEXITSTATUS(status), *ReadFile(folder / "out"), *ReadFile(folder / "err")};
     }
@@ -52,6 +53,25 @@ TEST_F(Programs, WhatCannotWorkGetsOneClearLine) {
         EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
     }
     EXPECT_THAT(Run("tessaline --help").out, HasSubstr("--offline"));
+}
+
+TEST_F(Programs, ADataFolderThatCannotBeUsedIsABadOption) {
+    ReplaceFile(folder / "file", "");
+    std::vector<std::string> folders = {folder / "file", folder / "file" / "folder", "/dev/null", "/proc"};
+    if (geteuid() != 0) {  // Permissions do not bind root.
+        std::filesystem::create_directory(folder / "read-only");
+        std::filesystem::permissions(folder / "read-only",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        folders.push_back(folder / "read-only");
+    }
+    for (const std::string& dataDir : folders) {
+        for (const char* program : {"tessaline", "tessaline-drive"}) {
+            const Outcome outcome = Run(program, "", dataDir);
+            EXPECT_EQ(outcome.status, 1) << program << " " << dataDir;
+            EXPECT_THAT(outcome.err, HasSubstr("--data-dir: cannot keep files in " + dataDir)) << program;
+            EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+        }
+    }
 }
 
 TEST_F(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
