@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <fmt/format.h>
+
+#include "support/DiskFull.h"
 #include "support/GameTest.h"
 
 namespace tessaline {
@@ -23,7 +26,7 @@ protected:
     }
 
     const fs::path main = dataFolder / "PlayerData.txt", backup = dataFolder / "PlayerDatabak.txt";
-    const fs::path key = dataFolder / "Secret.key";
+    const fs::path key = dataFolder / "Secret.key", kept = dataFolder / "PlayerData.damaged.txt";
     const PlayerData veteran{.NickName = "瓦片",
                              .setUpTime = 1LL << 40,
                              .musicVolum = 0.7f,
@@ -44,27 +47,73 @@ TEST_F(SaveFile, HoldsEveryFieldByNameAndBecomesTheBackupAtTheNextLoad) {
     EXPECT_EQ(ReadFile(backup), ReadFile(main));
 }
 
-TEST_F(SaveFile, ADamagedFileFallsBackToTheBackupAndTwoToANewModel) {
+TEST_F(SaveFile, AFileThatIsNotARecordFallsBackWholeAndIsKept) {
     const std::string whole = ToJson(PlayerData{.life_score = 1});
-    const auto with = [&](const char* patch) {
-        json record = json::parse(whole);
-        record.merge_patch(json::parse(patch));
-        return record.dump();
-    };
-    for (const std::string& damaged :
-         {whole.substr(0, whole.size() / 2), std::string(), std::string("null"), std::string(9000, '['),
-          with(R"({"maxScore": null})"), with(R"({"maxScore": "7"})"), with(R"({"maxScore": 3000000000})"),
-          with(R"({"Itemlv": [1.5]})")}) {
-        SCOPED_TRACE(damaged.substr(0, 900));
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string(), std::string("null"),
+                                       std::string("[1, 2]"), std::string(9000, '[')}) {
+        SCOPED_TRACE(damaged.substr(0, 90));
         ReplaceFile(main, damaged);
         ReplaceFile(backup, ToJson(veteran));
         EXPECT_EQ(Loaded(), veteran);
         EXPECT_EQ(ReadFile(main), damaged);
+        EXPECT_EQ(ReadFile(backup), ToJson(veteran));
+        EXPECT_EQ(ReadFile(kept), damaged);
 
         ReplaceFile(backup, damaged);
         EXPECT_EQ(Loaded(), PlayerData());
     }
+    EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr("PlayerData.txt cannot be read"), HasSubstr("a new model"))));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("kept as " + kept.string())));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFile, AFieldThatDoesNotReadComesFromTheBackupThenFromANewModel) {
+    const PlayerData older{.uid = "older", .maxScore = 77, .Itemlv = std::vector(25, 1)};
+    const struct {
+        const char* field;
+        json bad;
+    } cases[] = {{"uid", 12345},           {"maxScore", nullptr}, {"maxScore", "7"},
+                 {"maxScore", 3000000000}, {"Itemlv", {1.5}},     {"Itemlv", {{"x", 1}}}};
+    for (const auto& [field, bad] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", field, bad.dump()));
+        json record = json::parse(ToJson(veteran));
+        record[field] = bad;
+        const std::string damaged = record.dump();
+
+        // Each field from the first file that holds it well: the main file, the backup, a new model.
+        for (const bool withBackup : {true, false}) {
+            withBackup ? ReplaceFile(backup, ToJson(older)) : (void)fs::remove(backup);
+            ReplaceFile(main, damaged);
+            json expected = json::parse(ToJson(veteran));
+            expected[field] = json::parse(ToJson(withBackup ? older : PlayerData()))[field];
+            EXPECT_EQ(json::parse(ToJson(Loaded())), expected);
+            EXPECT_EQ(ReadFile(main), damaged);
+            EXPECT_EQ(ReadFile(kept), damaged);
+            EXPECT_EQ(fs::exists(backup), withBackup);
+            if (withBackup) {
+                EXPECT_EQ(ReadFile(backup), ToJson(older));  // Refreshed only from a whole file.
+            }
+            EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr(fmt::format("\"{}", field)),
+                                                   HasSubstr(withBackup ? "the backup" : "a new model"))));
+        }
+    }
+    json record = json::parse(ToJson(veteran));
+    record.erase("uid");
+    ReplaceFile(main, record.dump());
+    fs::remove(backup);
+    EXPECT_EQ(Loaded(), veteran);
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("field \"uid\" is missing")));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFile, CountsAndScoresBelowZeroReadAsZero) {
+    json record = json::parse(ToJson(veteran));
+    for (const char* field : {"life_score", "Bureauscore", "maxScore", "item_Score", "probTrashNum", "probBombNum"})
+        record[field] = -5;
+    ReplaceFile(main, record.dump());
+    PlayerData expected = veteran;
+    expected.life_score = 0;
+    EXPECT_EQ(Loaded(), expected);
 }
 
 TEST_F(SaveFile, AFailedWriteIsRepeatedOnceTheCacheIsGone) {
@@ -78,21 +127,39 @@ TEST_F(SaveFile, AFailedWriteIsRepeatedOnceTheCacheIsGone) {
 
 TEST_F(SaveFile, WritesThatKeepFailingAreLoggedAndCostNeitherTheOldFileNorTheModel) {
     Save(veteran);
-    for (const fs::path& file : {main, backup}) fs::create_directory(file.string() + ".tmp");
-    Save({.life_score = 901});
-    EXPECT_EQ(DataMgr::playerData->life_score, 901);
-    EXPECT_EQ(Loaded(), veteran);
+    {
+        const DiskFull full;
+        Save({.life_score = 901});
+        EXPECT_EQ(DataMgr::playerData->life_score, 901);
+        EXPECT_EQ(Loaded(), veteran);
+    }
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PlayerData.txt"), HasSubstr("PlayerDatabak.txt")));
+    EXPECT_EQ(Loaded(), veteran);
 }
 
-TEST_F(SaveFile, TheGamePlaysOnWithAFolderThatCannotBeWritten) {
-    ReplaceFile(dataFolder / "file", "");
-    options.dataDir = dataFolder / "file" / "folder";
+TEST_F(SaveFile, ASaveThatFailsInPlayTellsThePlayerOnceARunAndPlayGoesOn) {
     Launch();
-    Wait(0.5);
-    Tap("SettingBtn");
-    EXPECT_TRUE(Shown("UISetting"));
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("not saved")));
+    Wait(1);
+    const auto closeSettings = [&] {
+        Tap("SettingBtn");
+        Wait(0.5);
+        Tap("btnClose");  // Which saves.
+        Wait(0.5);
+    };
+    {
+        const DiskFull full;
+        closeSettings();
+        EXPECT_EQ(TextOf("UITips/txtTips"), "Progress could not be saved");
+        Wait(5);
+        EXPECT_FALSE(Shown("UITips/txtTips"));
+        closeSettings();
+        EXPECT_FALSE(Shown("UITips/txtTips"));
+    }
+    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("not saved"))));
+    Tap("StartBtn");
+    Wait(1);
+    EXPECT_TRUE(Shown("UIGame"));
+    EXPECT_TRUE(fs::exists(main));
 }
 
 TEST_F(SaveFile, ThePasswordIsSealedAndOneThatCannotBeUnsealedCostsNothingElse) {

@@ -174,7 +174,9 @@ std::string ToJson(const Fields& fields) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void FromJson(std::string_view text, const Fields& fields, Match match) {
+namespace {
+
+Json Parse(std::string_view text) {
     // An ordered object copies its members as it grows, and copying recurses: bound the depth.
     constexpr int kDeepest = 64;
     const auto shallow = [](int depth, Json::parse_event_t, const Json&) {
@@ -183,7 +185,44 @@ void FromJson(std::string_view text, const Fields& fields, Match match) {
     };
     const Json json = Json::parse(text, shallow, false);
     if (json.is_discarded()) throw FieldError("the text is not JSON");
-    FieldReader(json, match).Record(fields);
+    return json;
+}
+
+}  // namespace
+
+void FromJson(std::string_view text, const Fields& fields, Match match) {
+    FieldReader(Parse(text), match).Record(fields);
+}
+
+std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view> texts, const Fields& fields,
+                                         const Fields& fallback) {
+    std::vector<Json> objects;
+    for (const std::string_view text : texts) {
+        try {
+            objects.push_back(Parse(text));
+        } catch (const FieldError&) {
+            objects.emplace_back();
+        }
+    }
+    std::vector<FieldOrigin> origins;
+    for (std::size_t i = 0; i < fields.fields_.size(); ++i) {
+        const Fields::Field& field = fields.fields_[i];
+        FieldOrigin& origin = origins.emplace_back(FieldOrigin{field.name, 0, {}});
+        for (; origin.source < objects.size(); ++origin.source) {
+            const Json& object = objects[origin.source];
+            const auto member = object.is_object() ? object.find(std::string(field.name)) : object.end();
+            try {
+                if (member == object.end()) throw FieldError(fmt::format("field \"{}\" is missing", field.name));
+                // A value that fails half-way is overwritten whole by the next source, or by the fallback.
+                field.type->read(field.address, FieldReader(*member, Match::Whole, nullptr, std::string(field.name)));
+                break;
+            } catch (const FieldError& error) {
+                if (origin.source == 0) origin.problem = error.what();
+            }
+        }
+        if (origin.source == objects.size()) field.type->copy(field.address, fallback.fields_.at(i).address, {});
+    }
+    return origins;
 }
 
 }  // namespace tessaline

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -117,6 +118,13 @@ void CopyField(T& to, const T& from, const CopyMap& copies) {
     }
 }
 
+/// Where FromJsonByField took a field from.
+struct FieldOrigin {
+    std::string_view field;
+    std::size_t source;   ///< The index of the text; the number of texts for the fallback.
+    std::string problem;  ///< Why the first text's value was passed over; empty when it was taken.
+};
+
 class Fields {
 public:
     using ActionBody = std::function<void(const std::string& argument)>;
@@ -153,6 +161,7 @@ public:
 private:
     friend class FieldReader;
     friend class FieldWriter;
+    friend std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view>, const Fields&, const Fields&);
 
     struct Type {
         void (*read)(void*, const FieldReader&);
@@ -176,6 +185,11 @@ concept Record = requires(T& record, Fields& fields) {
 
 std::string ToJson(const Fields& fields);
 void FromJson(std::string_view text, const Fields& fields, Match match);
+
+/// Reads each field from the first of `texts` that holds a well-typed value for it, and copies the others from
+/// `fallback`, a list of the same type. A text that is not one JSON object holds no field.
+std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view> texts, const Fields& fields,
+                                         const Fields& fallback);
 
 /// Compact JSON, with the members in the order of the fields.
 template <Record T>

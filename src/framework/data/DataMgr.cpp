@@ -1,17 +1,33 @@
 #include "framework/data/DataMgr.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
 #include "framework/data/DataPath.h"
 #include "framework/events/EventManager.h"
+#include "framework/screens/UIManager.h"
 #include "localization/LanguageTable.h"
 
 namespace tessaline {
+namespace {
+
+constexpr float kTipSeconds = 2;
+
+}  // namespace
 
 void DataMgr::SavaPlayerData() {
     saveOwed_ = heldBy_ > 0;
-    if (playerData && !saveOwed_) UniversalSaveDataByBF(DataPath::PlayerDataFilePath(), *playerData);
+    if (!playerData || saveOwed_) return;
+    PlayerData saved = *playerData;
+    if (addInFlight) addInFlight(saved);
+    if (WriteRecord(DataPath::PlayerDataFilePath() + txtSuffix, Fields::Of(saved)) || toldOfFailure_) return;
+    toldOfFailure_ = true;
+    if (const auto manager = UIManager::Instance()) manager->ShowTips("Progress could not be saved", kTipSeconds);
 }
 
 DataMgr::OneSave::~OneSave() {
@@ -21,6 +37,7 @@ DataMgr::OneSave::~OneSave() {
 void DataMgr::LoadPlayerData() {
     const auto saved = UniversalLoadDataByBF<PlayerData>(DataPath::PlayerDataFilePath());
     playerData = std::make_unique<PlayerData>(saved.value_or(PlayerData()));
+    playerData->RaiseNegativeCounts();
 }
 
 const std::u16string& DataMgr::GetLanguage(double id) {
@@ -28,17 +45,60 @@ const std::u16string& DataMgr::GetLanguage(double id) {
     return TextIn(LanguageTable::list().at(id), DomainAbbreviation{playerData->curLanguage});
 }
 
-void DataMgr::WriteRecord(const std::string& path, const Fields& record) {
+bool DataMgr::WriteRecord(const std::string& path, const Fields& record) {
     const std::string json = ToJson(record);
     try {
-        return ReplaceFile(path, json);
+        ReplaceFile(path, json);
+        return true;
     } catch (const std::system_error&) {
         DeleteAdc3();  // The disk may be full.
     }
     try {
         ReplaceFile(path, json);
+        return true;
     } catch (const std::system_error& error) {
         Log::Error(std::string("The game was not saved: ") + error.what());
+        return false;
+    }
+}
+
+bool DataMgr::ReadByField(const std::string& path, const Fields& record, const Fields& fresh) {
+    const std::string mainPath = path + txtSuffix, backupPath = path + bakSuffix;
+    const auto main = ReadFile(mainPath), backup = ReadFile(backupPath);
+    const auto text = [](const std::optional<std::string>& file) { return file ? std::string_view(*file) : ""; };
+    const std::array texts{text(main), text(backup)};
+    const auto origins = FromJsonByField(texts, record, fresh);
+    const auto from = [&](std::size_t source) { return std::ranges::count(origins, source, &FieldOrigin::source); };
+    const std::string name = std::filesystem::path(mainPath).filename();
+
+    if (main && from(0) == std::ssize(origins)) {
+        WriteRecord(backupPath, record);
+        return true;
+    }
+    if (main) {
+        KeepDamaged(path, *main);
+        if (from(0) == 0) {
+            Log::Warning(fmt::format("{} cannot be read; its fields come from {}", name,
+                                     from(1) ? "the backup" : "a new model"));
+        }
+        for (const FieldOrigin& origin : origins) {
+            if (origin.source == 0 || from(0) == 0) continue;
+            Log::Warning(fmt::format("{}: {}; it comes from {}", name, origin.problem,
+                                     origin.source == 1 ? "the backup" : "a new model"));
+        }
+    } else if (backup) {
+        Log::Warning(name + " is missing; the backup stands in");
+    }
+    return from(0) + from(1) > 0;
+}
+
+void DataMgr::KeepDamaged(const std::string& path, const std::string& bytes) {
+    const std::string kept = path + damagedSuffix;
+    try {
+        ReplaceFile(kept, bytes);
+        Log::Warning(fmt::format("The damaged save is kept as {}", kept));
+    } catch (const std::system_error& error) {
+        Log::Error(fmt::format("The damaged save could not be kept: {}", error.what()));
     }
 }
 
@@ -84,6 +144,8 @@ std::string DataMgr::Chanel() {
 
 void DataMgr::Reset() {
     playerData.reset();
+    addInFlight = nullptr;
+    toldOfFailure_ = false;
     CurPhoneCanvasPos = Vec2{0};
     const std::lock_guard lock(EventManager::queueLock);
     isFinshCallBack = false;

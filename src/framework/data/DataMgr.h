@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,11 @@ public:
     /// None until LoadPlayerData has run, and the same instance from then on.
     static inline std::unique_ptr<PlayerData> playerData;
 
-    /// A save that fails is logged as an error, and play goes on.
+    /// A save that fails is logged as an error, and play goes on; the first of a run also tells the player.
     static void SavaPlayerData();
+    /// Set by whoever runs moves that take time: writes into the model about to be saved what those moves have earned
+    /// already, so that the file never holds a level without its point.
+    static inline std::function<void(PlayerData&)> addInFlight;
     /// While one of these lives, saves wait for it and then become one write: a move is stored whole or not at all.
     class OneSave {
     public:
@@ -29,7 +33,7 @@ public:
         OneSave(const OneSave&) = delete;
         ~OneSave();
     };
-    /// From the save file, else from its backup, else a new model.
+    /// Each field from the save file, else from its backup, else from a new model.
     static void LoadPlayerData();
 
     /// The value that the ad events carry.
@@ -60,18 +64,21 @@ public:
 
     static inline const std::string bakSuffix = "bak.txt";
     static inline const std::string txtSuffix = ".txt";
+    static inline const std::string damagedSuffix = ".damaged.txt";
 
     template <Record T>
     static void UniversalSaveDataByBF(const std::string& path, const T& t) {
         SavaDataByBF(path + txtSuffix, t);
     }
 
-    /// The main file's record, which then becomes the backup; else the backup's.
+    /// Each field from the main file, else from the backup, else from a new record; none when neither file holds one.
+    /// A main file that reads whole becomes the backup. One that does not is kept beside it, as path + damagedSuffix,
+    /// before anything can replace it. Each field that falls back is logged.
     template <Record T>
     static std::optional<T> UniversalLoadDataByBF(const std::string& path) {
-        std::optional<T> record = LoadDataByBF<T>(path + txtSuffix);
-        if (!record) return LoadDataByBF<T>(path + bakSuffix);
-        SavaDataByBF(path + bakSuffix, *record);
+        T record{};
+        const T fresh{};
+        if (!ReadByField(path, Fields::Of(record), Fields::Of(fresh))) return std::nullopt;
         return record;
     }
 
@@ -115,11 +122,16 @@ public:
     static inline bool isStopCreateEmeny = false;
 
 private:
-    static void WriteRecord(const std::string& path, const Fields& record);
+    /// Whether the record was written.
+    static bool WriteRecord(const std::string& path, const Fields& record);
     static bool ReadRecord(const std::string& path, const Fields& record);
+    /// Whether any field came from a file.
+    static bool ReadByField(const std::string& path, const Fields& record, const Fields& fresh);
+    static void KeepDamaged(const std::string& path, const std::string& bytes);
 
     static inline int heldBy_ = 0;
     static inline bool saveOwed_ = false;
+    static inline bool toldOfFailure_ = false;
 
     static inline bool isFinshCallBack = false;
     static inline bool isOrganic = true;

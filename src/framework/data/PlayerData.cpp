@@ -1,5 +1,7 @@
 #include "framework/data/PlayerData.h"
 
+#include <algorithm>
+
 namespace tessaline {
 
 void PlayerData::Describe(Fields& fields) {
@@ -39,6 +41,11 @@ void PlayerData::Describe(Fields& fields) {
     fields("probBombNum", probBombNum);
     fields("Itemlv", Itemlv);
     fields("ready_itemlv", ready_itemlv);
+}
+
+void PlayerData::RaiseNegativeCounts() {
+    for (int* count : {&life_score, &Bureauscore, &maxScore, &item_Score, &probTrashNum, &probBombNum})
+        *count = std::max(*count, 0);
 }
 
 }  // namespace tessaline

@@ -49,6 +49,8 @@ struct PlayerData {
     std::optional<std::vector<int>> ready_itemlv;  ///< The levels in the ready area.
 
     void Describe(Fields& fields);
+    /// Counts and scores below zero, which only damage makes, become 0.
+    void RaiseNegativeCounts();
     bool operator==(const PlayerData&) const = default;
 };
 

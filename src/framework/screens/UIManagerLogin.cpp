@@ -74,6 +74,7 @@ private:
         saved.UserName = Model().UserName;
         saved.Password = Model().Password;
         saved.isVip |= Model().isVip;
+        saved.RaiseNegativeCounts();
         Model() = std::move(saved);
         DataMgr::SavaPlayerData();
         EventManager::DispatchEvent(EventName::OnPlayerDataChange);
