@@ -165,6 +165,31 @@ TEST_F(Placing, AMergeKeepsItsTimesAndEverySaveOnTheWayHoldsTheLevelEarned) {
     EXPECT_FALSE(Shown("LevelUp"));
 }
 
+TEST_F(Placing, WheneverTheProgramStopsTheSavedScoresAgreeWithTheSavedBoard) {
+    const struct {
+        const char* before;
+        int ready;
+        const char* after;
+        int points;
+    } cases[] = {
+        {"..... ..3.. .3.3. ..3.. .....", 3, "..... ..... ..4.. ..... .....", 2},
+        {"..... ..... 77... ..... .....", 7, kEmpty.data(), 4},
+    };
+    for (const auto& [before, ready, after, points] : cases) {
+        SCOPED_TRACE(before);
+        Begin(before, {ready, 0});
+        Drop({2, 2});
+        // The drop's save already holds the level that the merge is earning, and so its point.
+        for (int frame = 0; frame < 60; ++frame, Frames()) {
+            const PlayerData saved = Saved();
+            EXPECT_EQ(LayoutOf(saved.Itemlv), after) << frame;
+            EXPECT_EQ(std::tuple(saved.Bureauscore, saved.life_score, saved.item_Score, saved.maxScore),
+                      std::tuple(points, points, points, points))
+                << frame;
+        }
+    }
+}
+
 TEST_F(Placing, TheFirstBoardAndEveryFiftyPointsAreReported) {
     Begin(kEmpty, {1, 0});
     for (const int points : {49, 1, 49, 1}) Board().ScoreChange(points);

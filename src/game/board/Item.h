@@ -35,6 +35,8 @@ public:
     bool IsAtRest() const { return !CanDrag && !leaving_ && !is_link; }
     /// Counts a level that a running merge has already earned; 0 for a piece that is going to vanish.
     int LevelToSave() const;
+    /// Has earned a level, and its point, that it has not taken yet.
+    bool IsRising() const { return rising_ && !leaving_; }
 
     /// The wobble that marks the bomb's targets.
     void ShakeAn(bool anPlay);

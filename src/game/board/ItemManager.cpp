@@ -30,6 +30,11 @@ bool ItemManager::IsFull() const {
 }
 
 void ItemManager::SaveItemLayout() const {
+    WriteLayout(*DataMgr::playerData);
+    DataMgr::SavaPlayerData();
+}
+
+void ItemManager::WriteLayout(PlayerData& player) const {
     const UIGame& board = *UIGame::Instance();
     Levels levels{};
     for (const auto& piece : board.PlacedPieces()) levels[piece->self_pos.x][piece->self_pos.y] = piece->LevelToSave();
@@ -38,9 +43,8 @@ void ItemManager::SaveItemLayout() const {
     for (const auto& piece : board.ReadyPieces()) ready.push_back(piece->numLv);
     if (ready.size() < 2) ready.push_back(0);
 
-    DataMgr::playerData->Itemlv = Flatten(levels);
-    DataMgr::playerData->ready_itemlv = ready;
-    DataMgr::SavaPlayerData();
+    player.Itemlv = Flatten(levels);
+    player.ready_itemlv = ready;
 }
 
 int ItemManager::ChoiceRate(int score, int num) const {

@@ -7,6 +7,7 @@
 namespace tessaline {
 
 class Item;
+struct PlayerData;
 
 /// What outlives a board screen: the game state, the spawn weights, and the way into the save file.
 class ItemManager : public Component {
@@ -30,6 +31,8 @@ public:
     bool IsFull() const;
     /// Writes the board and the ready area into the player model, and saves that.
     void SaveItemLayout() const;
+    /// The board and the ready area as they stand, counting the levels that running merges have earned.
+    void WriteLayout(PlayerData& player) const;
 
     /// A level for a new piece at this round score; `num` is 1 for a single piece and 2 for one of a pair.
     int ChoiceRate(int score, int num) const;

@@ -42,8 +42,8 @@ Task Item::Absorb(Group group, std::vector<GroupMember> members) {
     // From the far end, so that every path is taken while the pieces on it still stand on their cells.
     for (std::size_t k = group.size() - 1; k > 0; --k) {
         Item& piece = *group[k];
+        board.TakeOffBoard(piece);  // First, so that the point is never saved with the piece.
         if (piece.numLv == kTopLevel) board.ScoreChange(1);
-        board.TakeOffBoard(piece);
         std::vector<Vec3> path;
         for (const std::size_t passed : SlidePath(members, k)) path.push_back(group[passed]->Object().Position());
         Task slide = piece.move->MoveToLink(piece.Object(), path, nullptr);

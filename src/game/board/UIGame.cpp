@@ -62,6 +62,9 @@ void UIGame::Describe(Fields& fields) {
 }
 
 void UIGame::OnCreateUI() {
+    DataMgr::addInFlight = [self = HandleTo(this)](PlayerData& saved) {
+        if (self) self->AddInFlight(saved);
+    };
     FitScreen();
     Register("Bg/PauseBtn").onClick = std::bind_front(&UIGame::OnPauseBtnClick, this);
     Register("Bg/PropBtn/TrashBtn").onClick = std::bind_front(&UIGame::OnTrashBtnClick, this);

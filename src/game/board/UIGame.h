@@ -8,6 +8,8 @@
 
 namespace tessaline {
 
+struct PlayerData;
+
 /// The screen on which a round is played. Each visit builds a new one; the board lives on in the saved layout.
 ///
 /// Input stays open while pieces merge, so whatever is asked here may be asked in the middle of a cascade.
@@ -67,6 +69,9 @@ public:
 
     /// Adds to every score, shows them, opens what a threshold calls for, and saves.
     void ScoreChange(int n);
+    /// While merges run, the layout as it will be and the points that go with it, for a save: whenever the program
+    /// stops, the file's scores agree with its board.
+    void AddInFlight(PlayerData& saved) const;
     void BreakRecordAn();
 
     // UIGameProps.cpp

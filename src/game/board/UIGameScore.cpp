@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/tween/Tweens.h"
 #include "framework/data/DataMgr.h"
 #include "framework/screens/UIManager.h"
 #include "framework/screens/UIName.h"
 #include "game/board/BoardSounds.h"
+#include "game/board/ItemManager.h"
 #include "game/board/UIGame.h"
 #include "sdk/VorlanApp.h"
 
@@ -42,6 +45,15 @@ void UIGame::ScoreChange(int n) {
     ReportProgress(player);
     OpenThresholdPopUp();
     DataMgr::SavaPlayerData();
+}
+
+void UIGame::AddInFlight(PlayerData& saved) const {
+    const int points = static_cast<int>(std::ranges::count_if(PlacedPieces(), &Item::IsRising));
+    if (points == 0) return;  // At rest the model is whole, and it may hold a round that has just been cleared.
+    ItemManager::Instance()->WriteLayout(saved);
+    for (int* score : {&saved.Bureauscore, &saved.life_score, &saved.item_Score})
+        *score = SaturatingAdd(*score, points);
+    saved.maxScore = std::max(saved.maxScore, saved.Bureauscore);
 }
 
 void UIGame::OpenThresholdPopUp() {
