@@ -71,7 +71,7 @@ struct SelectHandler {
     virtual void OnSubmit() {}
 };
 
-/// Can let the pointer through parts of its object and of all below it.
+/// Can let the pointer through parts of its object's own graphic. What lies on the object is hit as ever.
 struct HitFilter {
     virtual ~HitFilter() = default;
     virtual bool IsRaycastLocationValid(Vec2 screenPosition) const = 0;

@@ -8,10 +8,16 @@
 namespace tessaline {
 namespace {
 
+/// For the object and everything on it.
 bool LetsThrough(const Component& component, Vec2 pixel) {
     if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) return !group->blocksRaycasts;
-    if (const auto* filter = dynamic_cast<const HitFilter*>(&component)) return !filter->IsRaycastLocationValid(pixel);
     return dynamic_cast<const Clip*>(&component) && !component.Object().WorldBounds().Contains(Screen::ToWorld(pixel));
+}
+
+/// For the object's own graphic alone.
+bool Filters(const Component& component, Vec2 pixel) {
+    const auto* filter = dynamic_cast<const HitFilter*>(&component);
+    return filter && !filter->IsRaycastLocationValid(pixel);
 }
 
 SceneObject* Hit(SceneObject& object, Vec2 pixel) {
@@ -23,7 +29,10 @@ SceneObject* Hit(SceneObject& object, Vec2 pixel) {
 
     const Graphic* graphic = object.FirstComponent<Graphic>();
     const bool catches = graphic && graphic->IsRunning() && graphic->raycastTarget;
-    return catches && object.ContainsWorldPoint(Screen::ToWorld(pixel)) ? &object : nullptr;
+    if (!catches || !object.ContainsWorldPoint(Screen::ToWorld(pixel))) return nullptr;
+    for (const Component* component : object.Components())
+        if (component->IsRunning() && Filters(*component, pixel)) return nullptr;
+    return &object;
 }
 
 }  // namespace

@@ -47,15 +47,17 @@ void ScrollView::AdvanceAutoScroll() {
 Vec2d ScrollView::CalculateClosestPosition(int target) const {
     const double cell = GetCellSize();
     const int line = target == kNearestLine ? GetLoopIndex(Onward() * cell / 2) : GetClosestLoopIndex(target);
+    // What lies before the line shows: a gap, or the margin before the first line of a list with ends.
+    const double before = m_Loop || line > 0 ? m_Space[Axis()] : Inset()[Axis()];
     Vec2d position;
-    position[Axis()] = Onward() * (Inset()[Axis()] + cell * line - m_Space[Axis()]);
+    position[Axis()] = Onward() * (Inset()[Axis()] + cell * line - before);
     return position;
 }
 
 int ScrollView::GetClosestLoopIndex(int target) const {
-    const int count = Count(), line = GetLoopPosition(target, count);
-    if (!m_Loop) return line;
-    int steps = line - GetLoopPosition(m_CurLine, count);
+    if (!m_Loop) return std::clamp(target, 0, std::max(m_TotalLine - 1, 0));
+    const int count = Count();
+    int steps = GetLoopPosition(target, count) - GetLoopPosition(m_CurLine, count);
     if (std::abs(steps) > count / 2) steps -= steps > 0 ? count : -count;
     return m_CurLine + steps;
 }

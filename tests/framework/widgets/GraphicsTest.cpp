@@ -1,6 +1,7 @@
 #include <glm/ext/scalar_constants.hpp>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
 #include "framework/widgets/HollowOutMask.h"
 #include "framework/widgets/ImageWithHole.h"
@@ -70,6 +71,37 @@ TEST_F(HoleMaskTest, AHollowFollowsItsTargetAndLetsThePointerThrough) {
     Screen::TakeInvalidation();
     Frames(3);
     EXPECT_FALSE(Screen::TakeInvalidation());
+}
+
+TEST_F(HoleMaskTest, TheHoleLetsPressesThroughTheMaskAloneAndNotPastWhatLiesOnIt) {
+    // Beneath the mask a button that fills the hole; on the mask, inside the hole, a button and a label.
+    SceneObject& beneath = Spawn(R"({"name": "Beneath", "size": 200, "components": {"Image": {}, "Button": {}}})");
+    Spawn(R"({"name": "Mask", "size": 800, "components": {"HollowOutMask": {}},
+              "children": [{"name": "OnMask", "position": [-50, 50], "size": 60,
+                            "components": {"Image": {}, "Button": {}}},
+                           {"name": "Label", "position": [50, -50], "size": 60,
+                            "components": {"Text": {"text": "x", "raycastTarget": false}}}]})")
+        .GetComponent<HollowOutMask>()
+        ->SetTarget(beneath);
+    using Clicks = std::map<std::string, int>;
+    Clicks clicks;
+    for (const char* name : {"Beneath", "OnMask"})
+        Get(name).GetComponent<Button>()->onClick.Add([&clicks, name] { ++clicks[name]; });
+    Frames();
+
+    const std::tuple<Vec2, const char*, const char*> presses[] = {
+        {{-50, 50}, "OnMask", "a child of the mask, inside the hole"},
+        {{50, -50}, "Beneath", "a child that does not take the pointer"},
+        {{0, 0}, "Beneath", "the bare hole"},
+        {{300, 300}, "Mask", "the mask outside the hole"},
+    };
+    for (const auto& [point, expected, what] : presses) {
+        EXPECT_EQ(HitAt(point), expected) << what;
+        clicks.clear();
+        Tap(Screen::ToPixels(point));
+        const Clicks heard = std::string_view(expected) == "Mask" ? Clicks{} : Clicks{{expected, 1}};
+        EXPECT_EQ(clicks, heard) << what;
+    }
 }
 
 class RichTextTest : public AppTest {

@@ -140,6 +140,57 @@ TEST_F(ScrollViewTest, ALoopRepeatsBothWaysAndScrollsTheShortWayRound) {
     EXPECT_THAT(Entries(), ElementsAre(6, 7, 8, 9));
 }
 
+TEST_F(ScrollViewTest, ScrollingPastAnEndOfAPlainListRestsAtThatEnd) {
+    // 30 entries of 100 with margins wider than the gaps, scrolled from line 10. A line rests with the gap before it
+    // showing: line i at 130 + 120 i down, or 120 + 110 i across. The ends are where the margins show; with no ends to
+    // hold it, the list stops at its last line. A loop has no margin on its axis and goes the short way round, so −1 is
+    // line −1 and 57 is line −3, at 120 i − 20 or 110 i − 10.
+    const std::string list = R"("m_NumItems": 30, "m_Space": [10, 20],
+                                "m_Margin": {"left": 130, "right": 20, "top": 150, "bottom": 40})";
+    constexpr int kBackTop = std::numeric_limits<int>::min();
+    const double down = 150 + 40 + 30 * 100 + 29 * 20 - 450, across = 130 + 20 + 30 * 100 + 29 * 10 - 300;
+    const char* const unrestricted = R"("m_MovementType": "Unrestricted")";
+    const char* const loop = R"("m_Loop": true)";
+    const std::tuple<const char*, const char*, int, double> cases[] = {
+        {"Vertical", "", -1, 0},
+        {"Vertical", "", -45, 0},
+        {"Vertical", "", kBackTop, 0},
+        {"Vertical", "", 0, 0},
+        {"Vertical", "", 12, 130 + 120 * 12},
+        {"Vertical", "", 30, down},
+        {"Vertical", "", 37, down},
+        {"Vertical", unrestricted, -1, 0},
+        {"Vertical", unrestricted, kBackTop, 0},
+        {"Vertical", unrestricted, 37, 130 + 120 * 29},
+        {"Horizontal", "", -1, 0},
+        {"Horizontal", "", kBackTop, 0},
+        {"Horizontal", "", 12, -(120 + 110 * 12)},
+        {"Horizontal", "", 30, -across},
+        {"Horizontal", "", 65, -across},
+        {"Horizontal", unrestricted, kBackTop, 0},
+        {"Horizontal", unrestricted, 65, -(120 + 110 * 29)},
+        {"Vertical", loop, kBackTop, -20},
+        {"Vertical", loop, -1, -120 - 20},
+        {"Vertical", loop, 57, -120 * 3 - 20},
+        {"Horizontal", loop, kBackTop, 10},
+        {"Horizontal", loop, -1, 110 + 10},
+        {"Horizontal", loop, 57, 110 * 3 + 10},
+    };
+    for (const auto& [motion, fields, target, rest] : cases) {
+        Build(fmt::format(R"({}, "m_MotionType": "{}"{}{})", list, motion, *fields ? ", " : "", fields));
+        view->ScrollTo(10, 0);
+        Frames();
+        if (target == kBackTop)
+            view->BackTop();
+        else
+            view->ScrollTo(target, 0.3f);
+        ExpectToComeToRest();
+        const int axis = std::string_view(motion) == "Vertical" ? 1 : 0;
+        EXPECT_EQ(view->ContentPosition()[axis], rest)
+            << motion << " " << fields << (target == kBackTop ? " back to the top" : fmt::format(" to {}", target));
+    }
+}
+
 TEST_F(ScrollViewTest, TheMovementTypeDecidesWhatHappensBeyondAnEnd) {
     for (auto [type, pulled, rested] :
          {std::tuple{"Clamped", 0., 0.}, {"Elastic", -90., 0.}, {"Unrestricted", -200., -200.}}) {
