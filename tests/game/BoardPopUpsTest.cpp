@@ -115,6 +115,24 @@ TEST_F(BoardPopUps, WhatTheLastPlacementOpensWaitsUnderTheGameOverAndNeverOutliv
     }
 }
 
+TEST_F(BoardPopUps, OnceTheRoundIsOverTheBoardsButtonsOpenNothing) {
+    Begin(kOneFree, {1, 0});
+    Drop({2, 2});
+    Wait(0.1);
+    ASSERT_FALSE(Shown("UIGameOver"));
+    for (const char* button : {"BombBtn", "TrashBtn", "PauseBtn", "MenuBtn"}) Tap(button);
+    Wait(0.1);
+    EXPECT_EQ(PopUpObjects(), 0);
+
+    Wait(1);
+    ASSERT_TRUE(Shown("UIGameOver"));
+    Choose("retryBtn");
+    EXPECT_EQ(PopUpObjects(), 0);
+    EXPECT_EQ(State(), GAME);
+    Choose("BombBtn");
+    EXPECT_TRUE(Shown("UILevelUp"));
+}
+
 TEST_F(BoardPopUps, TheGiftIsClaimedOrDeclinedBehindAnAd) {
     Begin(kSome, {2, 0});
     Open("UIItem");
