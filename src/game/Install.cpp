@@ -31,6 +31,7 @@ void InstallGame(Engine& engine) {
     types.Add<GameManager>("GameManager");
     types.Add<HiddenOnceAdFree>("HiddenOnceAdFree");
     types.Add<MatchFeiJi>("MatchFeiJi");
+    types.Add<MovedOnceAdFree>("MovedOnceAdFree");
     types.Add<NumberHeChengAn>("NumberHeChengAn");
     types.Add<PhysicalCollision>("PhysicalCollision");
     types.Add<PoolShowcase>("PoolShowcase");

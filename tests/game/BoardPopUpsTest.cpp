@@ -10,6 +10,8 @@ using enum ItemManager::GameState;
 
 constexpr std::string_view kSome = "..... .3... ..... ...5. 1....";
 constexpr std::string_view kFull = "12121 21212 12121 21212 12121";
+/// A level 1 on the free cell, (2, 2), merges with nothing and ends the round.
+constexpr std::string_view kOneFree = "45454 54545 45.54 54545 45454";
 
 class BoardPopUps : public BoardTest {
 protected:
@@ -30,6 +32,8 @@ protected:
     }
 
     static int PopUpObjects() { return UIManager::Instance()->popUI->ChildCount(); }
+    static UIManager& Screens() { return *UIManager::Instance(); }
+    static int PlaceOf(const std::string& name) { return Screens().GetUI<UIBase>(name)->Object().SiblingIndex(); }
     /// Trash bins and bombs.
     std::pair<int, int> SavedProps() const { return {Saved().probTrashNum, Saved().probBombNum}; }
     std::vector<std::string> Calls(std::string_view method) const { return driver->app.phone.Calls(method); }
@@ -74,6 +78,59 @@ TEST_F(BoardPopUps, GameOverGoesHomeAndLeavesNoPopUpOfTheBoardBehind) {
     EXPECT_EQ(LayoutOf(Saved().Itemlv), kEmpty);
     EXPECT_EQ(Saved().ready_itemlv, std::vector{0});
     EXPECT_THAT(Calls("CreateBanner"), SizeIs(2));
+}
+
+TEST_F(BoardPopUps, WhatTheLastPlacementOpensWaitsUnderTheGameOverAndNeverOutlivesTheBoard) {
+    for (const std::string opened : {"UIItem", "UIRate"}) {
+        for (const bool home : {false, true}) {
+            SCOPED_TRACE(opened + (home ? " home" : " retry"));
+            const bool rating = opened == "UIRate";
+            player.isAppReviewed = !rating;
+            player.life_score = rating ? 79 : 0;
+            player.item_Score = rating ? 0 : 79;
+            Begin(kOneFree, {1, 0});
+            Drop({2, 2});
+            Wait(1.5);
+            ASSERT_TRUE(Shown("UIGameOver") && Screens().GetUIIsOpened(opened));
+            EXPECT_LT(PlaceOf(opened), PlaceOf("UIGameOver"));
+
+            if (!home) {
+                Choose("retryBtn");
+                EXPECT_EQ(Layout(), kEmpty);
+                EXPECT_TRUE(Shown(opened));  // What the round earned is still to be had.
+                continue;
+            }
+            Choose("UIGameOver/closeBtn");
+            EXPECT_TRUE(Shown("UIMain") && !UIGame::Instance());
+            EXPECT_FALSE(Screens().GetUIIsOpened(opened));
+            EXPECT_EQ(PopUpObjects(), 0);
+
+            Choose("StartBtn");
+            Rest();
+            EXPECT_EQ(Layout(), kEmpty);
+            EXPECT_THAT(ReadyLevels(), Not(IsEmpty()));
+            EXPECT_EQ(State(), GAME);
+            EXPECT_EQ(PopUpObjects(), 0);
+        }
+    }
+}
+
+TEST_F(BoardPopUps, OnceTheRoundIsOverTheBoardsButtonsOpenNothing) {
+    Begin(kOneFree, {1, 0});
+    Drop({2, 2});
+    Wait(0.1);
+    ASSERT_FALSE(Shown("UIGameOver"));
+    for (const char* button : {"BombBtn", "TrashBtn", "PauseBtn", "MenuBtn"}) Tap(button);
+    Wait(0.1);
+    EXPECT_EQ(PopUpObjects(), 0);
+
+    Wait(1);
+    ASSERT_TRUE(Shown("UIGameOver"));
+    Choose("retryBtn");
+    EXPECT_EQ(PopUpObjects(), 0);
+    EXPECT_EQ(State(), GAME);
+    Choose("BombBtn");
+    EXPECT_TRUE(Shown("UILevelUp"));
 }
 
 TEST_F(BoardPopUps, TheGiftIsClaimedOrDeclinedBehindAnAd) {

@@ -37,6 +37,35 @@ TEST_F(MenuScreens, TheMainScreenShowsTheScoreAndSparesNoAdsPlayersTheBannerAndT
     }
 }
 
+TEST_F(MenuScreens, PlayStaysCentredAndTheButtonsBesideItBalancedWhenTheOfferGoes) {
+    const auto expectBalanced = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Vec2 play = Get("StartBtn").WorldBounds().Center();
+        EXPECT_EQ(play.x, 0);
+        float offCentre = 0;
+        for (const auto& control : Get("UIMain").GetComponentsInChildren<Selectable>())
+            if (const Vec2 centre = control->Object().WorldBounds().Center(); centre.y == play.y) offCentre += centre.x;
+        EXPECT_EQ(offCentre, 0);
+        const auto settings = Get("SettingBtn").GetComponent<Selectable>();
+        EXPECT_EQ(HitTest(PixelOf(Get("SettingBtn")))->GetComponentInParents<Selectable>(), settings);
+    };
+    expectBalanced("with the offer");
+    LaunchAs({.isVip = true});
+    expectBalanced("without it");
+
+    LaunchAs({});
+    SetAnswer(&Answers::payment, Answers::Payment::Paid);
+    Tap("NoAdsBtn");
+    Wait(0.5);
+    Tap("UINoAdsTips/NoAdsBtn");
+    Wait(0.5);
+    ASSERT_FALSE(Shown("UINoAdsTips"));
+    expectBalanced("once it is bought");
+    Tap("SettingBtn");
+    Wait(0.5);
+    EXPECT_TRUE(Shown("UISetting"));
+}
+
 TEST_F(MenuScreens, TheSwitchesActAtOnceAndAreSavedAtTheClose) {
     LaunchAs({.musicVolum = 0, .soundVolum = 0.3f});
     Tap("SettingBtn");

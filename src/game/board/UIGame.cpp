@@ -154,9 +154,11 @@ void UIGame::OnPauseBtnClick(const PointerEvent&) {
     OpenPopUp(UIName::UISetting);
 }
 
-void UIGame::OpenPopUp(const std::string& name) {
+bool UIGame::OpenPopUp(const std::string& name) {
+    if (const auto board = Instance(); board && board->roundOver_) return false;
     ItemManager::Instance()->state = ItemManager::GameState::UI;
     UIManager::Instance()->OpenUI(name, true);
+    return true;
 }
 
 bool UIGame::IsUnderPopUp() {

@@ -152,8 +152,9 @@ private:
     static inline Handle<UIGame> _instance;
 
     static Item& CreatePiece(SceneObject& parent, int level);
-    /// With the game state set to UI.
-    static void OpenPopUp(const std::string& name);
+    /// With the game state set to UI. Once the round is over the board opens nothing: the game-over screen would
+    /// cover it, and it would come back with the next round. Whether it opened.
+    static bool OpenPopUp(const std::string& name);
     /// A pop-up's mask stops new gestures, but not one that began before it opened.
     static bool IsUnderPopUp();
 

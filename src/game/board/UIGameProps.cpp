@@ -61,8 +61,8 @@ void UIGame::Bomb(Item& piece) {
 }
 
 void UIGame::OfferProp(Prop prop) {
-    OpenPopUp(UIName::UILevelUp);
-    UIManager::Instance()->GetUI<UILevelUp>(UIName::UILevelUp)->GetProp(static_cast<int>(prop));
+    if (OpenPopUp(UIName::UILevelUp))
+        UIManager::Instance()->GetUI<UILevelUp>(UIName::UILevelUp)->GetProp(static_cast<int>(prop));
 }
 
 void UIGame::OnTrashBtnClick(const PointerEvent&) {

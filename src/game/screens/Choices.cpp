@@ -57,9 +57,15 @@ void ResumePlay() {
 
 void LeaveBoardFor(const std::string& screen) {
     DataMgr::SavaPlayerData();
-    for (const char* name : {UIName::UIGame, UIName::UIGameOver, UIName::UIPause, UIName::UILevelUp})
-        UIManager::Instance()->CloseUI(name, true);
-    UIManager::Instance()->OpenUI(screen, false);
+    UIManager& screens = *UIManager::Instance();
+    // A pop-up in front keeps the player from Play, so whatever stands on the pop-up layer now came with this visit
+    // to the board, whoever opened it, and would be left without a board to act on.
+    for (const auto& object : screens.popUI->Children()) {
+        if (!object) continue;  // A mask, gone with its screen.
+        if (const auto popUp = object->GetComponent<UIBase>()) screens.DestroyUI(*popUp);
+    }
+    screens.CloseUI(UIName::UIGame, true);
+    screens.OpenUI(screen, false);
 }
 
 }  // namespace tessaline

@@ -28,7 +28,7 @@ void GrantProps(Props props);
 /// Puts the board's state back to play.
 void ResumePlay();
 
-/// Saves, destroys the board screen with any of its pop-ups that were still waiting, and opens a full screen.
+/// Saves, destroys the board screen with every pop-up over it, waiting or not, and opens a full screen.
 void LeaveBoardFor(const std::string& screen);
 
 }  // namespace tessaline
