@@ -10,6 +10,7 @@
 #include "game/leftover/PoolShowcase.h"
 #include "game/leftover/RocketShowcase.h"
 #include "game/screens/HiddenOnceAdFree.h"
+#include "game/screens/MovedOnceAdFree.h"
 #include "game/screens/UIFeedback.h"
 #include "game/screens/UIGameOver.h"
 #include "game/screens/UIImgTxtTips.h"

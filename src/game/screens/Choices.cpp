@@ -59,9 +59,10 @@ void LeaveBoardFor(const std::string& screen) {
     DataMgr::SavaPlayerData();
     UIManager& screens = *UIManager::Instance();
     // A pop-up in front keeps the player from Play, so whatever stands on the pop-up layer now came with this visit
-    // to the board, whoever opened it, and would be left without a board to act on.
+    // to the board, whoever opened it, and would be left without a board to act on. Only the screen manager's own,
+    // which any screen may show, stay.
     for (const auto& object : screens.popUI->Children()) {
-        if (!object) continue;  // A mask, gone with its screen.
+        if (!object || object->name == UIName::UITips || object->name == UIName::UINoNetWork) continue;
         if (const auto popUp = object->GetComponent<UIBase>()) screens.DestroyUI(*popUp);
     }
     screens.CloseUI(UIName::UIGame, true);

@@ -15,14 +15,4 @@ void HiddenOnceAdFree::Refresh() {
     Object().SetActive(!DataMgr::playerData->isVip);
 }
 
-void MovedOnceAdFree::OnFirstFrame() {
-    ownPosition_ = Object().AnchoredPosition();
-    EventManager::AddEvent(EventName::OnPlayerDataChange, *this, &MovedOnceAdFree::Refresh);
-    Refresh();
-}
-
-void MovedOnceAdFree::Refresh() {
-    Object().SetAnchoredPosition(DataMgr::playerData->isVip ? position : ownPosition_);
-}
-
 }  // namespace tessaline
