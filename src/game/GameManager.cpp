@@ -57,7 +57,10 @@ Handle<GameManager> GameManager::Instance() {
 }
 
 void GameManager::OnFirstFrame() {
-    UIManager::Instance()->OpenUI(UIName::UIMain, false);
+    // The engine may run this before the screen manager's first frame, and the main screen reads the player model.
+    const Handle<UIManager> screens = UIManager::Instance();
+    screens->StartUp();
+    screens->OpenUI(UIName::UIMain, false);
     AudioManager::Instance->PlayBGM();
     AudioManager::Instance->OpenAllAudio();
 }

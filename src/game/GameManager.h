@@ -7,8 +7,8 @@
 
 namespace tessaline {
 
-/// Opens the main screen, and keeps the two gates through which screens show ads. It comes after the screen manager in
-/// the scene, so that the player model is loaded first.
+/// Opens the main screen, and keeps the two gates through which screens show ads. The screen manager starts up first,
+/// wherever either stands in the scene, so that the player model is loaded before the main screen reads it.
 ///
 /// A gate takes the placement keys for the ready check and for the ad itself. `action` may be none; it runs on the main
 /// thread, once for each answer of the SDK, by when the caller may be gone. With no-ads it runs at once.

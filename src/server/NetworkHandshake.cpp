@@ -1,3 +1,7 @@
+#include <re2/re2.h>
+
+#include <algorithm>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "server/Config.h"
@@ -9,18 +13,58 @@ namespace {
 // A report travels in the address, where each byte may take three and servers refuse more than 8 KiB.
 constexpr std::size_t kLongestReport = 2400;
 
-void BlankOut(std::string& text, const std::string& secret) {
-    constexpr std::string_view kBlank = "***";
-    if (secret.empty()) return;
-    for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + kBlank.size()))
-        text.replace(at, secret.size(), kBlank);
+/// Whether the character that begins at `at` belongs in a word or a number, in any script.
+bool IsWordCharacter(std::string_view text, std::size_t at) {
+    static const RE2 wordCharacter("[\\pL\\pN\\pM_]");
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return RE2::FullMatch(text.substr(at, length), wordCharacter);
 }
 
-/// Between two characters.
-void Shorten(std::string& text, std::size_t length) {
+/// Neither the character before `text[at, at + size)` nor the one after it belongs in a word.
+bool StandsWhole(std::string_view text, std::size_t at, std::size_t size) {
+    if (at > 0) {
+        std::size_t before = at - 1;
+        while (before > 0 && (text[before] & 0xC0) == 0x80) --before;
+        if (IsWordCharacter(text, before)) return false;
+    }
+    const std::size_t after = at + size;
+    return after == text.size() || !IsWordCharacter(text, after);
+}
+
+/// `text` with every secret blanked where it stands whole, and secrets that overlap under one blank. Inside a longer
+/// word or number a secret is left, since the blanks would spell it out.
+std::string BlankOut(std::string_view text, const std::vector<std::string>& secrets) {
+    std::vector<std::pair<std::size_t, std::size_t>> blanks;  // From where to where.
+    for (const std::string& secret : secrets) {
+        if (secret.empty()) continue;
+        for (auto at = text.find(secret); at != std::string_view::npos; at = text.find(secret, at + 1))
+            if (StandsWhole(text, at, secret.size())) blanks.emplace_back(at, at + secret.size());
+    }
+    std::ranges::sort(blanks);
+    std::string blanked;
+    std::size_t done = 0;
+    for (const auto& [from, to] : blanks) {
+        if (from >= done) blanked.append(text.substr(done, from - done)).append("***");
+        done = std::max(done, to);
+    }
+    return blanked.append(text.substr(done));
+}
+
+/// Between two characters. A cut inside a word may leave its beginning standing as a secret, which goes too.
+void Shorten(std::string& text, std::size_t length, const std::vector<std::string>& secrets) {
     if (text.size() <= length) return;
     while (length > 0 && (text[length] & 0xC0) == 0x80) --length;
     text.resize(length);
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (const std::string& secret : secrets) {
+            if (secret.empty() || !text.ends_with(secret)) continue;
+            if (!StandsWhole(text, text.size() - secret.size(), secret.size())) continue;
+            text.resize(text.size() - secret.size());
+            trimmed = true;
+        }
+    }
 }
 
 }  // namespace
@@ -73,9 +117,10 @@ void Network::GetGameInitState(std::function<void(const GameInitState&)> callbac
 }
 
 void Network::SendErrorLog(std::string log) {
-    for (const std::string* secret : {&token, &userdata.secret, &userdata.savepwd, &userdata.pwd})
-        BlankOut(log, *secret);
-    Shorten(log, kLongestReport);
+    const std::vector<std::string> secrets{token, userdata.secret, userdata.savepwd, userdata.pwd, Config::Key()};
+    // The text as it is, before the form escapes it. Blanks first, so that the cut cannot leave part of a secret.
+    log = BlankOut(log, secrets);
+    Shorten(log, kLongestReport, secrets);
     const Form fields{{"pid", PlatformNumber()},          {"sdk", kSdkNumber},
                       {"ver", Application::Version()},    {"pname", Application::Identifier()},
                       {"pkgver", Application::Version()}, {"log", log},

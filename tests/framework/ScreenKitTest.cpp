@@ -1,3 +1,8 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Application.h"
+#include "framework/events/EventManager.h"
+#include "framework/events/EventName.h"
 #include "framework/screens/UITips.h"
 #include "sdk/VrlSDKInfo.h"
 #include "support/GameTest.h"
@@ -215,6 +220,44 @@ TEST_F(StartUpThreads, OnlyLaterLaunchesShowTheOpenAd) {
     Launch();
     Frames(3);
     EXPECT_THAT(Phone().Calls(), IsSupersetOf({"Event(CUSTOM, ShowOpenAd, 1)", "ShowOpenAd()"}));
+}
+
+/// Whether the main screen was open at each announcement of the language.
+std::vector<bool> mainScreenAtAnnouncements;
+
+void NoteAnnouncement() {
+    mainScreenAtAnnouncements.push_back(UIManager::Instance()->GetUIIsOpened("UIMain"));
+}
+
+TEST_F(StartUpThreads, TheScreenManagerHasStartedBeforeTheMainScreenOpensWhereverEitherStands) {
+    // The game's scene, and the same with GameManager's object moved to the front.
+    auto scene =
+        nlohmann::ordered_json::parse(ReadFile(Application::PackageFolder() / "assets/Scenes/Game.json").value());
+    auto& objects = scene["children"];
+    ASSERT_EQ(objects.back()["name"], "GameManager");
+    objects.insert(objects.begin(), objects.back());
+    objects.erase(objects.end() - 1);
+    AddAsset("Scenes/GameManagerFirst.json", scene.dump());
+
+    for (const char* sceneName : {"Game", "GameManagerFirst"}) {
+        for (const float music : {0.f, 0.7f}) {
+            SCOPED_TRACE(fmt::format("{}, music at {}", sceneName, music));
+            ReplaceFile(dataFolder / "PlayerData.txt", ToJson(PlayerData{.musicVolum = music, .life_score = 42}));
+            Prepare();
+            mainScreenAtAnnouncements.clear();
+            EventManager::AddEvent(EventName::OnLanguageChange, NoteAnnouncement);
+            Launch(sceneName);
+            Frames(3);
+            EXPECT_THAT(mainScreenAtAnnouncements, ElementsAre(false, false));
+            EXPECT_EQ(TextOf("lifeScore"), "42");
+            EXPECT_THAT(Phone().Calls(),
+                        ElementsAre("GetInitState(listener)", "Event(CUSTOM, AutoLanguage, 1)",
+                                    "Event(CUSTOM, OpenGame, 1)", "CreateBanner(320, 50, false, 0, 0)"));
+            // Whatever the saved volume, the main screen's opener starts the music after the manager has applied it.
+            EXPECT_TRUE(Channel(0).IsPlaying());
+            EXPECT_EQ(Channel(0).volume, music);
+        }
+    }
 }
 
 TEST_F(StartUpThreads, TheAttributionIsRecorded) {

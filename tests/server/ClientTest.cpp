@@ -82,6 +82,85 @@ TEST_F(LaunchThreads, TheSettingsNameTheHostsAndHaveDefaults) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("VrlFWSettings is faulty")));
 }
 
+/// A player logged in to the stand-in backend with the password "e", and the error reports that the backend receives.
+class ReportThreads : public WebTest {
+protected:
+    void SetUp() override {
+        Prepare();
+        driver->app.web.options.observer = [this](const standin::WebRequest& request) {
+            if (request.path != "/api/kvap.php" || !request.query.contains("log")) return;
+            const std::lock_guard guard(lock_);
+            reports_.push_back(request.query.at("log"));
+        };
+        Launch("Blank");
+        Net().Register("ann", "e", nullptr);
+        Net().Login("ann", "e", Note());
+        Net().GetServerList(Note());
+        ASSERT_EQ(Outcome(), "ok 1, ok 1");
+        Net().Login_Server("s2", Note());
+        ASSERT_EQ(Outcome(), "ok 1");
+        ASSERT_FALSE(Net().token.empty() || Net().userdata.secret.empty());
+    }
+
+    /// What the backend receives when `message` is logged as an error.
+    std::string Report(const std::string& message) {
+        const auto count = [this] {
+            const std::lock_guard guard(lock_);
+            return reports_.size();
+        };
+        const std::size_t before = count();
+        Log::Error(message);
+        EXPECT_TRUE(WaitUntil([&] { return count() > before; }));
+        const std::lock_guard guard(lock_);
+        return reports_.back();
+    }
+
+    /// What comes before the message in an error report.
+    static std::string Header() {
+        return fmt::format("deviceName: {}\ndeviceModel: {}\noperatingSystem:{}\ngraphicsDeviceName: {}\n\nError: ",
+                           Application::DeviceName(), Application::DeviceModel(), Application::OperatingSystem(),
+                           Application::GraphicsDeviceName());
+    }
+
+private:
+    std::mutex lock_;
+    std::vector<std::string> reports_;
+};
+
+TEST_F(ReportThreads, ASecretIsBlankedWhereItStandsWholeAndNothingElseChanges) {
+    const std::string token = Net().token, secret = Net().userdata.secret, key = Config::Key();
+    Net().userdata.savepwd = "x-" + key.substr(0, key.find('-'));  // Overlaps the key in the last case.
+    // Whole where no letter, digit, mark or "_" of any script touches it.
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"e", "***"},
+        {"e e, (e) 'e' e.\te", "*** ***, (***) '***' ***.\t***"},
+        {"deviceName eleven 1e e1 _e e_ eé e\u0301 错e错", "deviceName eleven 1e e1 _e e_ eé e\u0301 错e错"},
+        {"密码：e。", "密码：***。"},
+        {fmt::format("pass=e&t={}&x=({}) {}", token, secret, key), "pass=***&t=***&x=(***) ***"},
+        {fmt::format("{}0 0{} {}{} {}x", token, secret, token, secret, key),
+         fmt::format("{}0 0{} {}{} {}x", token, secret, token, secret, key)},
+        {"x-" + key + ".", "***."},
+    };
+    for (const auto& [message, expected] : cases) {
+        const std::string report = Report(message);
+        const std::size_t trace = report.rfind("\nstack trace: ");
+        ASSERT_NE(trace, std::string::npos) << report;
+        EXPECT_EQ(report.substr(0, trace), Header() + expected);
+        EXPECT_THAT(report.substr(trace), MatchesRegex("\nstack trace: ClientTest\\.cpp:[0-9]+"));
+    }
+}
+
+TEST_F(ReportThreads, TheReportIsCutOnlyOnceItsSecretsAreBlankedAndEndsInNoneOfThem) {
+    const std::string token = Net().token;
+    const std::size_t room = 2400 - Header().size();
+    // A whole secret across the cut, and one that the cut parts from the rest of its word.
+    const std::string across = Report(std::string(room - 3, 'x') + " " + token + " after");
+    const std::string parted = Report(std::string(room - 1 - token.size(), 'y') + " " + token + "0 after");
+    EXPECT_EQ(std::tuple(across.size(), across.substr(across.size() - 4)), std::tuple(2400, std::string("x **")));
+    EXPECT_EQ(std::tuple(parted.size(), parted.substr(parted.size() - 2)),
+              std::tuple(2400 - token.size(), std::string("y ")));
+}
+
 class NetworkThreads : public ScriptedWebTest {
 protected:
     std::vector<std::string> Reports() {

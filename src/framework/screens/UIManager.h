@@ -84,6 +84,10 @@ public:
 
     // Start-up
 
+    /// What the manager does before its first frame: loads the player model and applies its settings. It runs once, and
+    /// GameManager calls it too, since the engine may run its first frame before this one.
+    void StartUp();
+
     /// The SDK's start-up answer, on the SDK's thread.
     static void Result(const std::string& adid, bool is_organic, const std::string& adNetwork,
                        const std::string& adgroup);
@@ -154,6 +158,7 @@ private:
     Handle<UIBase> Make(const std::string& name, SceneObject& layer);
 
     static inline Handle<UIManager> _instance;
+    bool startedUp_ = false;
     std::map<std::string, Handle<UIBase>> uis;
     Outcome action, actionBd;
     Color fadeColor = kWhite.WithAlpha(0);

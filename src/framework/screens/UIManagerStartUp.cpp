@@ -42,6 +42,11 @@ void UIManager::Result(const std::string& adid, bool is_organic, const std::stri
 }
 
 void UIManager::OnFirstFrame() {
+    StartUp();
+}
+
+void UIManager::StartUp() {
+    if (std::exchange(startedUp_, true)) return;
     DataMgr::CurPhoneCanvasPos = Screen::Size();
     ScreenWidth = Screen::kReferenceSize.x;
     ScreenHeight = Screen::kReferenceSize.y;
