@@ -13,12 +13,14 @@ namespace {
 // A report travels in the address, where each byte may take three and servers refuse more than 8 KiB.
 constexpr std::size_t kLongestReport = 2400;
 
-/// Whether the character that begins at `at` belongs in a word or a number, in any script.
+/// Whether the character that begins at `at` belongs in a word or a number with its neighbours, in any script. An
+/// ideograph or kana is a word of its own, as those scripts put no spaces between words.
 bool IsWordCharacter(std::string_view text, std::size_t at) {
-    static const RE2 wordCharacter("[\\pL\\pN\\pM_]");
+    static const RE2 wordCharacter("[\\pL\\pN\\pM_]"), ownWord("[\\p{Han}\\p{Hiragana}\\p{Katakana}]");
     const auto lead = static_cast<unsigned char>(text[at]);
     const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return RE2::FullMatch(text.substr(at, length), wordCharacter);
+    const std::string_view character = text.substr(at, length);
+    return RE2::FullMatch(character, wordCharacter) && !RE2::FullMatch(character, ownWord);
 }
 
 /// Neither the character before `text[at, at + size)` nor the one after it belongs in a word.

@@ -130,12 +130,12 @@ private:
 TEST_F(ReportThreads, ASecretIsBlankedWhereItStandsWholeAndNothingElseChanges) {
     const std::string token = Net().token, secret = Net().userdata.secret, key = Config::Key();
     Net().userdata.savepwd = "x-" + key.substr(0, key.find('-'));  // Overlaps the key in the last case.
-    // Whole where no letter, digit, mark or "_" of any script touches it.
+    // Whole where no letter, digit, mark or "_" of any script touches it, ideographs and kana aside.
     const std::vector<std::pair<std::string, std::string>> cases{
         {"e", "***"},
         {"e e, (e) 'e' e.\te", "*** ***, (***) '***' ***.\t***"},
-        {"deviceName eleven 1e e1 _e e_ eé e\u0301 错e错", "deviceName eleven 1e e1 _e e_ eé e\u0301 错e错"},
-        {"密码：e。", "密码：***。"},
+        {"deviceName eleven 1e e1 _e e_ eé e\u0301", "deviceName eleven 1e e1 _e e_ eé e\u0301"},
+        {"密码：e。密码e错误 カe", "密码：***。密码***错误 カ***"},  // Each ideograph or kana is a word of its own.
         {fmt::format("pass=e&t={}&x=({}) {}", token, secret, key), "pass=***&t=***&x=(***) ***"},
         {fmt::format("{}0 0{} {}{} {}x", token, secret, token, secret, key),
          fmt::format("{}0 0{} {}{} {}x", token, secret, token, secret, key)},
