@@ -54,3 +54,14 @@ std::string WebStandIn::StartBackend(Engine& engine) {
 }
 
 }  // namespace tessaline
+
+/// In the app, so that every program that can start the backend carries it, the window as well as the tests. The
+/// system's libraries are not built with ThreadSanitizer, which therefore misses two guards inside them. One is the
+/// guard of the HTTP library's static tables: a worker that finds a table already made reads it with no call that the
+/// sanitizer sees, and so seems to race the worker that made it. The other is the C library's lock on the time zone,
+/// which libzip asks for. Our own code, handlers included, is still checked.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for it by this name.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n"
+           "race:libzip.so\n";
+}

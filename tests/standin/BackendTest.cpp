@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <future>
+#include <latch>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -356,6 +357,55 @@ TEST_F(BackendThreads, ListedBundlesAreArchivesThatNeverChange) {
         EXPECT_THAT(entry.name, testing::MatchesRegex("assets/tiles/[a-z]+\\.svg"));
         EXPECT_LT(entry.mtime, now) << "stamped with the time of packing";
     }
+}
+
+TEST_F(BackendThreads, AnswersManyCallersAtOnce) {
+    // As at the game's start-up, but with more callers than the backend has workers.
+    constexpr int kCallers = 12;
+    std::latch start(kCallers);
+    std::vector<std::future<std::string>> outcomes;
+    for (int i = 0; i < kCallers; ++i) {
+        outcomes.push_back(std::async(std::launch::async, [&, i]() -> std::string {
+            const std::string name = "player" + std::to_string(i);
+            start.arrive_and_wait();
+            if (i % 3 == 0) {
+                const auto bundle = Get(i % 2 ? "/uploadfiles/p/garden" : "/uploadfiles/p/harbour");
+                return bundle ? bundle->body.substr(0, 2) : "no reply";
+            }
+            if (i % 3 == 1) return Board("uploadpm2", {{"sid", name}, {"ceng", std::to_string(i)}})["code"].dump();
+            Account("reg", name, "pw");
+            return Account("login", name, "pw")["code"].dump();
+        }));
+    }
+    for (int i = 0; i < kCallers; ++i) EXPECT_EQ(outcomes[i].get(), i % 3 ? "1" : "PK") << "caller " << i;
+    EXPECT_EQ(Board("getpm2", {{"needsum", "1"}})["sum"], kCallers / 3);
+    for (int i = 2; i < kCallers; i += 3) EXPECT_EQ(Account("login", "player" + std::to_string(i), "pw")["code"], 1);
+}
+
+TEST_F(BackendThreads, StopsInTheMiddleOfABurst) {
+    constexpr int kCallers = 8;
+    const int port = backend->Port();
+    std::latch answered(kCallers);
+    // Each caller registers one account after another until it is turned away.
+    std::vector<std::future<std::string>> outcomes;
+    for (int i = 0; i < kCallers; ++i) {
+        outcomes.push_back(std::async(std::launch::async, [&, i]() -> std::string {
+            for (int round = 0; round < 10'000; ++round) {
+                httplib::Client client("127.0.0.1", port);
+                client.set_url_encode(false);
+                const Fields fields{{"mname", std::to_string(i) + '.' + std::to_string(round)}, {"pass", "pw"}};
+                const auto result =
+                    client.Post("/user.html?act=reg" + Query(fields), {{"Host", "member." + kSite}}, httplib::Params());
+                if (round == 0) answered.count_down();
+                if (!result) return round ? "turned away" : "never answered";
+                if (result->status != 200) return "HTTP " + std::to_string(result->status);
+            }
+            return "never turned away";
+        }));
+    }
+    answered.wait();
+    backend.reset();
+    for (int i = 0; i < kCallers; ++i) EXPECT_EQ(outcomes[i].get(), "turned away") << "caller " << i;
 }
 
 TEST_F(BackendThreads, StopsAtOnceWhateverIsGoingOn) {
