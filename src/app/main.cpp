@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -7,14 +8,22 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Rest.h"
 
 namespace tessaline {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// Sleeps are cut at a day, so that the clock's sums stay far from overflowing.
+constexpr double kLongestRest = 24 * 60 * 60;
+
 Clock::duration FrameLength() {
     return Clock::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate();
+}
+
+double Seconds(Clock::duration span) {
+    return std::chrono::duration<double>(span).count();
 }
 
 void Play(const Options& options) {
@@ -30,13 +39,25 @@ void Play(const Options& options) {
     window.SetIcon("Images/UI/icon");
     Speaker speaker;
 
-    auto last = Clock::now(), due = last;
+    auto last = Clock::now(), slot = last;
     while (!Application::IsQuitting()) {
-        due = std::max(due + FrameLength(), Clock::now());
-        std::this_thread::sleep_until(due);
-        window.PumpEvents(app.engine);
+        // Awake, a frame in every slot; at rest, none until something is due, the user acts or a thread wakes us.
+        const double due = std::min(app.engine.SecondsUntilDue(), speaker.SecondsUntilDue());
+        const auto wakeAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                               std::chrono::duration<double>(std::min(due, kLongestRest)));
+        slot = std::max(slot + FrameLength(), Clock::now());
+        std::this_thread::sleep_until(slot);
+        double rested = 0;
+        if (wakeAt > slot) {
+            const auto before = Clock::now();
+            window.Sleep(due >= Rest::kNever ? Rest::kNever : Seconds(wakeAt - before), app.engine);
+            slot = Clock::now();
+            rested = Seconds(slot - before);
+        } else {
+            window.PumpEvents(app.engine);
+        }
         const auto now = Clock::now();
-        app.engine.RunFrame(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        app.engine.RunFrame(Seconds(now - std::exchange(last, now)), rested);
         speaker.Update();
         window.Present();
     }

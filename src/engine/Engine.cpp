@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collisions.h"
 #include "engine/physics/Contacts.h"
 #include "engine/platform/Log.h"
@@ -55,8 +57,9 @@ void Engine::Start(const std::string& sceneName) {
     Guarded([this] { afterFirstScene.Invoke(); });
 }
 
-void Engine::RunFrame(double seconds) {
-    Time::Advance(seconds);
+void Engine::RunFrame(double seconds, double rested) {
+    Rest::StartFrame();
+    Time::Advance(seconds, rested);
     Guarded([this] { onFrameStart.Invoke(); });
     Input::Current().Dispatch();
     Time::RunFixedSteps([this] {
@@ -72,6 +75,13 @@ void Engine::RunFrame(double seconds) {
     scene.Run(Scene::Step::Layout);
     timeline.EndFrame();
     scene.ReleaseDestroyed();
+}
+
+double Engine::SecondsUntilDue() const {
+    if (Rest::IsWoken() || Input::Current().HasPending()) return 0;
+    double soonest = std::min(timeline.SecondsUntilDue(), scene.SecondsUntilDue());
+    for (const auto& check : dueChecks_) soonest = std::min(soonest, check());
+    return std::max(soonest, 0.0);
 }
 
 }  // namespace tessaline

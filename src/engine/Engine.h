@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,8 +33,13 @@ public:
 
     /// Loads the first scene and raises afterFirstScene. Throws std::runtime_error for a missing or faulty scene.
     void Start(const std::string& sceneName);
-    /// One frame, `seconds` after the last.
-    void RunFrame(double seconds);
+    /// One frame, `seconds` after the last, of which the loop slept `rested` while nothing was due.
+    void RunFrame(double seconds, double rested = 0);
+    /// Seconds of real time until a frame is due: 0 for the next one, Rest::kNever while nothing waits but for what
+    /// comes from outside. In between, the loop may sleep.
+    double SecondsUntilDue() const;
+    /// For what waits outside the scene and the timeline: `secondsUntilDue` answers as SecondsUntilDue does.
+    void AddDueCheck(std::function<double()> secondsUntilDue) { dueChecks_.push_back(std::move(secondsUntilDue)); }
     /// Blocks until the work under way outside the main thread has arrived. Virtual time would outrun it otherwise.
     void Settle() const { onSettle.Invoke(); }
 
@@ -54,6 +60,7 @@ public:
 private:
     void* FindLocal(std::type_index type, std::shared_ptr<void> (*make)());
 
+    std::vector<std::function<double()>> dueChecks_;
     std::recursive_mutex localsLock_;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> locals_;
 };

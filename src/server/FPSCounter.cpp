@@ -50,6 +50,10 @@ void FPSCounter::OnFirstFrame() {
     CallLater(0.5, [this] { Reset(); });  // The frames in which a scene loads would spoil the figures.
 }
 
+double FPSCounter::NextFrameIn() const {
+    return Application::IsDevelopmentBuild() && displayType == DisplayRunning ? 0 : Rest::kNever;
+}
+
 void FPSCounter::OnFrame() {
     if (!Application::IsDevelopmentBuild()) return;
     if (displayType != oldDisplayType) SetUpDisplayType();

@@ -54,6 +54,8 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// It counts frames while it shows them.
+    double NextFrameIn() const override;
     void OnLateFrame() override;
 
 private:

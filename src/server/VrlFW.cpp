@@ -36,15 +36,23 @@ void VrlFW::OnSecond() {
     ++Network::instance().cursertime;
 }
 
+double VrlFW::NextFrameIn() const {
+    const std::lock_guard guard(lock_);
+    return unreported_.empty() ? ClientHost::NextFrameIn() : 0;
+}
+
 void VrlFW::HandleMessage(const std::string& logString, const std::string& logStackTrace, LogType logType) {
     if (logString.empty() && logStackTrace.empty()) return;
-    const std::lock_guard guard(lock_);
-    auto last = std::tie(lastLogString, lastLogStackTrace, lastLogType);
-    const auto message = std::tie(logString, logStackTrace, logType);
-    if (message == last) return;
-    last = message;
-    if (logType != LogType::Info && logType != LogType::Warning)
+    {
+        const std::lock_guard guard(lock_);
+        auto last = std::tie(lastLogString, lastLogStackTrace, lastLogType);
+        const auto message = std::tie(logString, logStackTrace, logType);
+        if (message == last) return;
+        last = message;
+        if (logType == LogType::Info || logType == LogType::Warning) return;
         unreported_.push_back({logType, logString, logStackTrace});
+    }
+    Rest::Wake();  // From whichever thread logged it.
 }
 
 std::string VrlFW::ReportOf(const LogMessage& message) const {

@@ -22,13 +22,15 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
+    /// While reports wait to go out.
+    double NextFrameIn() const override;
     void OnDestroy() override { subscription_.reset(); }
     void OnSecond() override;
 
 private:
     std::string ReportOf(const LogMessage& message) const;
 
-    std::mutex lock_;
+    mutable std::mutex lock_;
     std::string lastLogString;
     std::string lastLogStackTrace;
     LogType lastLogType = LogType::Info;

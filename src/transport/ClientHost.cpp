@@ -13,9 +13,11 @@ void ClientHost::OnCreate() {
 void ClientHost::OnFrame() {
     // Real time, as the server's clock neither slows with the game nor stops for a stall.
     lastdelta += static_cast<float>(Time::Real() - std::exchange(lastFrame_, Time::Real()));
-    if (lastdelta < 1) return;
-    lastdelta -= 1;
-    OnSecond();
+    // A second a frame, and the seconds that the loop slept through at once: the clock needs no frame of its own.
+    for (auto seconds = 1 + static_cast<long>(Time::Rested()); lastdelta >= 1 && seconds > 0; --seconds) {
+        lastdelta -= 1;
+        OnSecond();
+    }
 }
 
 }  // namespace tessaline

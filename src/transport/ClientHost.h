@@ -26,7 +26,8 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
-    /// At most once a frame; the rest of a long frame is made up in the next ones.
+    /// Once a frame at most, but for the seconds that the loop slept through, which are all made up in the frame after.
+    /// The rest of a long frame is made up in the next ones.
     virtual void OnSecond() = 0;
 
 private:

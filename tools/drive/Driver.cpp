@@ -1,5 +1,8 @@
 #include "drive/Driver.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -42,7 +45,15 @@ void Driver::Frame() {
 }
 
 void Driver::Wait(double seconds) {
-    for (auto frames = std::ceil((seconds - kTimeTolerance) / kFrameSeconds); frames > 0; --frames) Frame();
+    for (auto frames = std::ceil((seconds - kTimeTolerance) / kFrameSeconds); frames > 0;) {
+        if (Application::IsQuitting()) return;
+        app.engine.Settle();
+        // The frames in which nothing would be due pass as one, which lands on the frame that would come first.
+        const double due = app.engine.SecondsUntilDue();
+        const double span = std::clamp(std::ceil((due - kTimeTolerance) / kFrameSeconds), 1.0, frames);
+        app.engine.RunFrame(span * kFrameSeconds, (span - 1) * kFrameSeconds);
+        frames -= span;
+    }
 }
 
 void Driver::Down(Vec2 position) {

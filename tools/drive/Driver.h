@@ -31,6 +31,8 @@ public:
 
     /// One frame. Answers from the SDK and the web that are already under way get to arrive first.
     void Frame();
+    /// Frames for `seconds`, as Frame runs them; a stretch in which nothing is due passes in one frame, as the window
+    /// sleeps through it.
     void Wait(double seconds);
 
     // One event, then one frame.

@@ -53,6 +53,11 @@ void AudioSource::OnDisable() {
     Stop();
 }
 
+double AudioSource::NextFrameIn() const {
+    if (!IsPlaying() || (clip && loop)) return Rest::kNever;
+    return clip ? std::max(clip->Seconds() - played_, 0.0) : 0;
+}
+
 void AudioSource::OnFrame() {
     if (!IsPlaying()) return;
     // Tested before it is advanced, so that even after a long frame a clip is not over before it was heard.

@@ -34,6 +34,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+    /// A clip that does not loop is over at its end; one that loops, or none, needs no frame.
+    double NextFrameIn() const override;
 
 private:
     enum class State { Stopped, Playing, Paused };

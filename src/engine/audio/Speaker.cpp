@@ -1,12 +1,16 @@
 #include "engine/audio/Speaker.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <optional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Rest.h"
 #include "engine/scene/Roster.h"
 
 namespace tessaline {
@@ -40,11 +44,23 @@ public:
                 Start(*source);
         for (int i = 0; i <= kMusic; ++i)
             if (voices_[i].clip) Follow(i);
+        PauseWhileSilent();
+    }
+
+    double SecondsUntilDue() const {
+        if (!silentSince_ || devicePaused_) return Rest::kNever;
+        return std::max(kSilenceBeforePause - Seconds(Clock::now() - *silentSince_), 0.0);
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     /// The mixer's channels, and after them its one stream.
     static constexpr int kMusic = 16;
+    /// Long enough for the last sound's tail to have left the device's buffers, so that pausing cuts nothing.
+    static constexpr double kSilenceBeforePause = 0.25;
+
+    static double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
 
     struct Voice {
         Handle<AudioSource> source;
@@ -98,9 +114,42 @@ private:
         voices_[i] = {};
     }
 
+    bool IsAudible() const {
+        return std::ranges::any_of(voices_,
+                                   [](const Voice& voice) { return voice.clip && !voice.paused && voice.volume > 0; });
+    }
+
+    /// Started sounds wait at their first sample while the device is paused, so going on clips none of them.
+    void PauseWhileSilent() {
+        if (IsAudible()) {
+            silentSince_.reset();
+            return PauseDevice(false);
+        }
+        if (devicePaused_) return;
+        if (!silentSince_) silentSince_ = Clock::now();
+        if (Clock::now() - *silentSince_ >= std::chrono::duration<double>(kSilenceBeforePause)) PauseDevice(true);
+    }
+
+    void PauseDevice(bool paused) {
+        if (std::exchange(devicePaused_, paused) == paused) return;
+        if (paused) silentSince_.reset();
+        if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    }
+
+    /// The mixer does not say which device it opened, and it is the only one open.
+    static SDL_AudioDeviceID FindDevice() {
+        constexpr SDL_AudioDeviceID kMostOpen = 16;
+        for (SDL_AudioDeviceID id = 1; id <= kMostOpen; ++id)
+            if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+        return 0;
+    }
+
     std::array<Voice, kMusic + 1> voices_;
     std::map<Asset<AudioClip>, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
+    const SDL_AudioDeviceID device_ = FindDevice();
+    bool devicePaused_ = false;
+    std::optional<Clock::time_point> silentSince_;
 };
 
 Speaker::Speaker() {
@@ -108,6 +157,7 @@ Speaker::Speaker() {
         mixer_ = std::make_unique<Mixer>();
     } else {
         Log::Info(std::string("No sound: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // Its search for devices would go on waking the process.
     }
 }
 
@@ -115,6 +165,10 @@ Speaker::~Speaker() = default;
 
 void Speaker::Update() {
     if (mixer_) mixer_->Update();
+}
+
+double Speaker::SecondsUntilDue() const {
+    return mixer_ ? mixer_->SecondsUntilDue() : Rest::kNever;
 }
 
 }  // namespace tessaline

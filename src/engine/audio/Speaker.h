@@ -10,8 +10,11 @@ public:
     Speaker();
     ~Speaker();
 
-    /// Once a frame: starts, stops and levels sounds to match the audio sources.
+    /// Once a frame: starts, stops and levels sounds to match the audio sources. The device is paused a moment after
+    /// nothing is audible, so that it mixes no silence, and goes on before the next sound.
     void Update();
+    /// Seconds until Update has the device to pause, in real time.
+    double SecondsUntilDue() const;
 
 private:
     class Mixer;

@@ -18,6 +18,7 @@ public:
 protected:
     void OnEnable() override;
     void OnFrame() override;
+    double NextFrameIn() const override { return playing_ ? 0 : Rest::kNever; }
 
 private:
     void Pose(const AnimationClip& clip, float time) const;

@@ -47,6 +47,11 @@ void SkeletonGraphic::OnCreate() {
     if (poses_.empty()) SetToSetupPose();
 }
 
+double SkeletonGraphic::NextFrameIn() const {
+    const bool still = std::ranges::all_of(tracks_, [](const auto& entry) { return entry.second.over; });
+    return still ? Rest::kNever : 0;
+}
+
 void SkeletonGraphic::OnFrame() {
     if (std::ranges::all_of(tracks_, [](const auto& entry) { return entry.second.over; })) return;
     int completions = 0;

@@ -28,6 +28,7 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
+    double NextFrameIn() const override;
     void PopulateMesh(Mesh& mesh) override;
 
 private:

@@ -23,6 +23,8 @@ public:
     float bounciness = 0;
 
 protected:
+    /// It falls for ever, or lies on what stops it: either way it is stepped.
+    double NextFrameIn() const override { return 0; }
     void OnFixedStep() override {
         velocity += gravity * Time::Delta();
         MoveBy(velocity * Time::Delta());

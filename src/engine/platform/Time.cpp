@@ -1,6 +1,7 @@
 #include "engine/platform/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr double kLongestFrame = 1;
 
 struct Clocks {
-    double game = 0, unscaled = 0, real = 0, fixed = 0;
+    double game = 0, unscaled = 0, real = 0, fixed = 0, rested = 0;
     float delta = 0, unscaledDelta = 0, scale = 1;
     std::int64_t frame = 0;
 } clocks;
@@ -22,6 +23,9 @@ double Time::Now() {
 }
 float Time::Delta() {
     return clocks.delta;
+}
+float Time::Scale() {
+    return clocks.scale;
 }
 void Time::SetScale(float scale) {
     clocks.scale = std::max(scale, 0.f);
@@ -38,6 +42,9 @@ double Time::Real() {
 std::int64_t Time::Frame() {
     return clocks.frame;
 }
+double Time::Rested() {
+    return clocks.rested;
+}
 
 std::chrono::system_clock::time_point Time::WallClock() {
     using namespace std::chrono;
@@ -53,8 +60,12 @@ void Time::Reset() {
     clocks = {};
 }
 
-void Time::Advance(double seconds) {
-    const double counted = std::min(seconds, kLongestFrame);
+void Time::Advance(double seconds, double rested) {
+    rested = std::clamp(rested, 0.0, seconds);
+    const double counted = std::min(seconds - rested, kLongestFrame) + rested;
+    // No fixed step was due while the loop slept: they would only repeat the last.
+    clocks.fixed += std::floor(rested * clocks.scale / kFixedStep) * kFixedStep;
+    clocks.rested = rested;
     ++clocks.frame;
     clocks.real += seconds;
     clocks.unscaled += counted;

@@ -15,6 +15,7 @@ public:
     static double Now();
     /// Game time since the last frame; kFixedStep inside a fixed step.
     static float Delta();
+    static float Scale();
     static void SetScale(float scale);
 
     static double Unscaled();
@@ -22,6 +23,8 @@ public:
     /// Counts stalls in full.
     static double Real();
     static std::int64_t Frame();
+    /// The part of the time since the last frame in which nothing was due and the loop slept.
+    static double Rested();
 
     /// The date and time of day.
     static std::chrono::system_clock::time_point WallClock();
@@ -31,7 +34,9 @@ private:
     friend class Engine;
 
     static void Reset();
-    static void Advance(double seconds);
+    /// A long frame counts as kLongestFrame, as a stall would otherwise make everything jump; the `rested` part of it
+    /// counts in full, as nothing was due then.
+    static void Advance(double seconds, double rested);
     static void RunFixedSteps(const std::function<void()>& step);
 };
 

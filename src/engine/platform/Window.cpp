@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/assets/Sprite.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Painter.h"
+#include "engine/scene/Rest.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 
@@ -144,12 +147,22 @@ struct Window::Interior {
         SDL_DestroyRenderer};
     Painter painter{renderer.get()};
     bool verticalSync = true;
+    /// What Rest::Wake puts in the queue, to end a wait from another thread.
+    const Uint32 wakeEvent = SDL_RegisterEvents(1);
 };
 
 Window::Window(const std::string& title, std::optional<Vec2i> size)
-    : interior_(std::make_unique<Interior>(title, size)) {}
+    : interior_(std::make_unique<Interior>(title, size)) {
+    Rest::SetAlarm([type = interior_->wakeEvent] {
+        SDL_Event wake{};
+        wake.type = type;
+        SDL_PushEvent(&wake);  // Safe from any thread.
+    });
+}
 
-Window::~Window() = default;
+Window::~Window() {
+    Rest::SetAlarm(nullptr);
+}
 
 std::filesystem::path Window::UserDataFolder() {
     const OwnedText folder(SDL_GetPrefPath("", Application::ProductName().c_str()), SDL_free);
@@ -183,10 +196,23 @@ void Window::PumpEvents(Engine& engine) {
     const bool typing = selected && selected->GetComponent<InputField>();
     if (typing != static_cast<bool>(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
 
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_WINDOWEVENT && interior_->Pixels() != Screen::Size()) Screen::Resize(interior_->Pixels());
-        OnEvent(event, interior_->Density(), engine);
-    }
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+}
+
+void Window::Sleep(double seconds, Engine& engine) {
+    // SDL waits on the display's connection, and its wake event ends the wait; only its clock is in milliseconds.
+    constexpr double kLongest = 24 * 60 * 60;
+    SDL_Event event;
+    const bool arrived = seconds >= kLongest
+                             ? SDL_WaitEvent(&event) != 0
+                             : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000)));
+    if (arrived) Handle(event, engine);
+    PumpEvents(engine);
+}
+
+void Window::Handle(const SDL_Event& event, Engine& engine) {
+    if (event.type == SDL_WINDOWEVENT && interior_->Pixels() != Screen::Size()) Screen::Resize(interior_->Pixels());
+    OnEvent(event, interior_->Density(), engine);
 }
 
 void Window::Present() {

@@ -7,6 +7,8 @@
 
 #include "engine/platform/Device.h"
 
+union SDL_Event;
+
 namespace tessaline {
 
 class Engine;
@@ -28,11 +30,16 @@ public:
 
     /// Hands the user's input to the engine. Closing the window, SIGINT and SIGTERM ask it to quit.
     void PumpEvents(Engine& engine);
+    /// Waits for `seconds`, or for ever when they are Rest::kNever, unless input, a change to the window or Rest::Wake
+    /// ends the wait first; then does as PumpEvents.
+    void Sleep(double seconds, Engine& engine);
     /// Draws the scene, unless nothing visible has changed.
     void Present();
 
 private:
     struct Interior;
+
+    void Handle(const SDL_Event& event, Engine& engine);
 
     std::unique_ptr<Interior> interior_;
 };

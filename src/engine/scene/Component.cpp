@@ -23,7 +23,8 @@ void Component::CallLater(double seconds, std::function<void()> action) {
     Timeline::Current().When([self, isDue = Deadline(seconds)] { return !self || isDue(); },
                              [self, action = std::move(action)] {
                                  if (self) action();
-                             });
+                             },
+                             DeadlineTime(seconds));
 }
 
 void Component::CatchUp() {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/Event.h"
+#include "engine/scene/Rest.h"
 #include "engine/scene/SceneObject.h"
 
 namespace tessaline {
@@ -51,6 +52,10 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}
+    /// Seconds of unscaled time until OnFixedStep, OnFrame or OnLateFrame has work to do: 0 for the next frame,
+    /// Rest::kNever while only what comes from outside (input, another thread, another step) can give it some. The loop
+    /// sleeps until the soonest; the steps may still run in between, as they do whenever some other part is due.
+    virtual double NextFrameIn() const { return Rest::kNever; }
 
 private:
     friend class Scene;

@@ -62,11 +62,11 @@ void Wait::Suspend(Job& job) {
     if (!isOver_) return Timeline::Current().AtFrameEnd(std::move(resume));
     // The condition may look into the owner, so it is not asked once the owner is gone.
     Timeline::Current().When([&job, isOver = std::move(isOver_)] { return !job.IsWanted() || isOver(); },
-                             std::move(resume));
+                             std::move(resume), dueAt_);
 }
 
 Wait Seconds(double seconds) {
-    return Wait(Deadline(seconds));
+    return Wait(Deadline(seconds), DeadlineTime(seconds));
 }
 
 Wait NextFrame() {

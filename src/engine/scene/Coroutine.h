@@ -117,8 +117,9 @@ private:
 
 class [[nodiscard]] Wait {
 public:
-    /// Without a condition it lasts until the end of this frame.
-    explicit Wait(std::function<bool()> isOver) : isOver_(std::move(isOver)) {}
+    /// Without a condition it lasts until the end of this frame. A condition that cannot hold before game time `dueAt`
+    /// is not asked until then.
+    explicit Wait(std::function<bool()> isOver, double dueAt = 0) : isOver_(std::move(isOver)), dueAt_(dueAt) {}
 
     bool await_ready() const { return false; }
     template <class Promise>
@@ -131,6 +132,7 @@ private:
     void Suspend(Job& job);
 
     std::function<bool()> isOver_;
+    double dueAt_;
 };
 
 /// Seconds of game time.

@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/Log.h"
@@ -66,6 +68,16 @@ void Scene::NotifyFocus(bool focused) {
 
 void Scene::NotifyPause(bool paused) {
     ForEachRunning([paused](Component& component) { component.OnPause(paused); });
+}
+
+double Scene::SecondsUntilDue() const {
+    double soonest = Rest::kNever;
+    for (const Component* component : components_) {
+        if (!component->running_) continue;
+        if (!component->started_) return 0;
+        if (soonest = std::min(soonest, component->NextFrameIn()); soonest <= 0) return 0;
+    }
+    return soonest;
 }
 
 void Scene::ReleaseDestroyed() {

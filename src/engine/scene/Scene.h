@@ -46,6 +46,8 @@ private:
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
     void ReleaseDestroyed();
+    /// Seconds until a running component's step has work to do.
+    double SecondsUntilDue() const;
 
     std::unique_ptr<SceneObject> root_;
     std::vector<Component*> components_;

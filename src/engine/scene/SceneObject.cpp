@@ -73,7 +73,7 @@ void SceneObject::DestroyAfter(double seconds) {
         if (self) self->Destroy();
     };
     if (seconds > 0) {
-        Timeline::Current().When(Deadline(seconds), std::move(destroy));
+        Timeline::Current().When(Deadline(seconds), std::move(destroy), DeadlineTime(seconds));
     } else {
         Timeline::Current().AtFrameEnd(std::move(destroy));
     }

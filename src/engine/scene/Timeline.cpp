@@ -1,5 +1,6 @@
 #include "engine/scene/Timeline.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -11,18 +12,20 @@ namespace {
 
 class Trigger final : public Activity {
 public:
-    Trigger(std::function<bool()> isDue, std::function<void()> action)
-        : isDue_(std::move(isDue)), action_(std::move(action)) {}
+    Trigger(std::function<bool()> isDue, std::function<void()> action, double dueAt)
+        : isDue_(std::move(isDue)), action_(std::move(action)), dueAt_(dueAt) {}
 
     bool Step() override {
         if (Time::Frame() == firstFrame_ || !isDue_()) return true;
         action_();
         return false;
     }
+    double DueAt() const override { return dueAt_; }
 
 private:
     std::function<bool()> isDue_;
     std::function<void()> action_;
+    double dueAt_;
     std::int64_t firstFrame_ = Time::Frame();
 };
 
@@ -37,7 +40,11 @@ void Timeline::Add(std::shared_ptr<Activity> activity) {
 }
 
 void Timeline::When(std::function<bool()> isDue, std::function<void()> action) {
-    Add(std::make_shared<Trigger>(std::move(isDue), std::move(action)));
+    When(std::move(isDue), std::move(action), 0);
+}
+
+void Timeline::When(std::function<bool()> isDue, std::function<void()> action, double dueAt) {
+    Add(std::make_shared<Trigger>(std::move(isDue), std::move(action), dueAt));
 }
 
 void Timeline::AtFrameEnd(std::function<void()> action) {
@@ -60,14 +67,26 @@ void Timeline::EndFrame() {
         for (const auto& action : std::exchange(atFrameEnd_, {})) Guarded(action);
 }
 
+double Timeline::SecondsUntilDue() const {
+    if (!atFrameEnd_.empty()) return 0;
+    double soonest = Rest::kNever;
+    for (const auto& activity : activities_) soonest = std::min(soonest, activity->DueAt());
+    if (soonest <= Time::Now()) return 0;
+    return Time::Scale() > 0 ? (soonest - Time::Now()) / Time::Scale() : Rest::kNever;
+}
+
 void Timeline::Clear() {
     // Taken out first: unwinding a coroutine runs destructors, which may come back here.
     const auto activities = std::exchange(activities_, {});
     const auto actions = std::exchange(atFrameEnd_, {});
 }
 
+double DeadlineTime(double seconds) {
+    return Time::Now() + seconds - kTimeTolerance;
+}
+
 std::function<bool()> Deadline(double seconds) {
-    return [due = Time::Now() + seconds - kTimeTolerance] { return Time::Now() >= due; };
+    return [due = DeadlineTime(seconds)] { return Time::Now() >= due; };
 }
 
 }  // namespace tessaline

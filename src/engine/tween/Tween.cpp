@@ -42,6 +42,11 @@ public:
         Seek(elapsed - passes * duration);
         return true;
     }
+    double DueAt() const override {
+        // One in a sequence is stepped by it; one that is over goes with the next frame that comes.
+        if (inSequence || !IsRunning()) return Rest::kNever;
+        return Time::Frame() == firstFrame ? 0 : began + delay - kTimeTolerance;
+    }
 
     Handle<Entity> owner;
     std::function<Apply()> begin;

@@ -50,6 +50,8 @@ private:
     };
 
     void Dispatch();
+    /// Events that the next frame hands out.
+    bool HasPending() const { return !queue_.empty(); }
     void MovePointer(Vec2 position);
     void PressPointer(PointerButton button);
     void ReleasePointer(PointerButton button);

@@ -39,6 +39,11 @@ void InputField::OnEnable() {
     Show();
 }
 
+double InputField::NextFrameIn() const {
+    if (!caret_ || !focused_) return Rest::kNever;
+    return kBlinkSeconds / 2 - std::fmod(Time::Real() - lastEdit_, kBlinkSeconds / 2);
+}
+
 void InputField::OnFrame() {
     if (caret_) caret_->SetEnabled(focused_ && std::fmod(Time::Real() - lastEdit_, kBlinkSeconds) < kBlinkSeconds / 2);
 }

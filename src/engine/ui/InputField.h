@@ -25,6 +25,8 @@ public:
 protected:
     void OnEnable() override;
     void OnFrame() override;
+    /// The caret's next blink, while it has the focus.
+    double NextFrameIn() const override;
 
 private:
     void Replace(std::size_t from, std::size_t count, std::u32string_view with);

@@ -133,6 +133,13 @@ void Scroller::FindViewport() {
     if (!viewport) viewport = Object();
 }
 
+double Scroller::NextFrameIn() const {
+    if (!content) return Rest::kNever;
+    for (const int axis : {0, 1})
+        if (Scrolls(axis) && !IsHeld(axis)) return 0;
+    return IsDragging() ? 0 : Rest::kNever;
+}
+
 void Scroller::OnLateFrame() {
     if (!content) return;
     // Layout comes later in the frame, and the ends must not be those of the frame before.

@@ -59,6 +59,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
+    /// While it is held, coasts or springs back.
+    double NextFrameIn() const override;
     void OnLayout() override;
 
     virtual bool Scrolls(int axis) const = 0;

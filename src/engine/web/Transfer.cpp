@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Time.h"
 #include "engine/platform/Utf8.h"
+#include "engine/scene/Rest.h"
 #include "engine/web/Hosts.h"
 
 namespace tessaline {
@@ -156,6 +157,8 @@ public:
         Engine::Current().onFrameStart.Add([this] {
             if (!exchanges_.empty() && Time::Frame() > 1) Step();
         });
+        // Pumped a frame at a time, so the loop stays awake while anything is under way.
+        Engine::Current().AddDueCheck([this] { return exchanges_.empty() ? Rest::kNever : 0; });
         Engine::Current().onSettle.Add([this] {
             if (Time::Frame() == 0) return;
             // One after another, so that the server too sees them in the same order on every run.

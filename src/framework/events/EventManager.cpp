@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/platform/Log.h"
+#include "engine/scene/Rest.h"
 
 namespace tessaline {
 namespace {
@@ -61,14 +62,25 @@ void EventManager::DispatchEvent(const std::string&, const std::any&) {
 }
 
 void EventManager::MainThreadDispatchEvent(std::string eventName) {
-    const std::lock_guard lock(queueLock);
-    calllist.push(std::move(eventName));
+    {
+        const std::lock_guard lock(queueLock);
+        calllist.push(std::move(eventName));
+    }
+    Rest::Wake();
 }
 
 void EventManager::Dispatch(Callback callback) {
     if (!callback) return;
+    {
+        const std::lock_guard lock(queueLock);
+        MainThreadCallList.push(std::move(callback));
+    }
+    Rest::Wake();
+}
+
+bool EventManager::HasQueued() {
     const std::lock_guard lock(queueLock);
-    MainThreadCallList.push(std::move(callback));
+    return !calllist.empty() || !MainThreadCallList.empty();
 }
 
 void EventManager::MainThreadCall() {

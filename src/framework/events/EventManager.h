@@ -53,11 +53,13 @@ public:
 
     /// Once a frame: dispatches up to five queued names, and then runs up to five queued callbacks.
     static void MainThreadCall();
+    /// Whether either queue holds something, so that whoever drains them needs the next frame.
+    static bool HasQueued();
 
     /// Forgets the listeners and all that is queued.
     static void Reset();
 
-    // Any thread
+    // Any thread. Each wakes the frame loop.
 
     static void MainThreadDispatchEvent(std::string eventName);
     static void Dispatch(Callback callback);

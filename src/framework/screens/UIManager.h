@@ -147,6 +147,8 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// While the event bus holds work for the main thread.
+    double NextFrameIn() const override;
     void OnFocus(bool focused) override;
 
 private:

@@ -61,6 +61,10 @@ void UIManager::StartUp() {
     VorlanApp::CustomEvent(SDKCustomEventName::OpenGame, "1");
 }
 
+double UIManager::NextFrameIn() const {
+    return EventManager::HasQueued() ? 0 : Rest::kNever;
+}
+
 void UIManager::OnFrame() {
     EventManager::MainThreadCall();
     timeCD += Time::Delta();

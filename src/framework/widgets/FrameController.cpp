@@ -1,5 +1,7 @@
 #include "framework/widgets/FrameController.h"
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
 #include "framework/widgets/FrameAnimator.h"
@@ -12,6 +14,11 @@ void FrameController::AddFrameAni(FrameAnimator& ani) {
 
 void FrameController::RemoveFrameAni(FrameAnimator& ani) {
     std::erase(listAni, HandleTo(&ani));
+}
+
+double FrameController::NextFrameIn() const {
+    const bool playing = std::ranges::any_of(listAni, [](const auto& ani) { return ani && ani->IsRunning(); });
+    return playing ? 0 : Rest::kNever;
 }
 
 void FrameController::OnFixedStep() {

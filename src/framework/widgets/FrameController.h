@@ -27,6 +27,8 @@ public:
 protected:
     void OnCreate() override { This = this; }
     void OnFixedStep() override;
+    /// Its animators count fixed steps, so they need every one while any of them plays.
+    double NextFrameIn() const override;
 
 private:
     std::vector<Handle<FrameAnimator>> listAni;

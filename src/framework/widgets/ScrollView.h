@@ -89,6 +89,7 @@ protected:
     Vec2d ContentSize() const override;
     void Advance(float seconds) override;
     void OnMoved() override;
+    double NextFrameIn() const override { return autoScrollState.Enable ? 0 : Scroller::NextFrameIn(); }
 
 private:
     struct AutoScrollState {

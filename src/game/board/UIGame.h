@@ -147,6 +147,8 @@ protected:
     void OnCloseUI() override {}
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// While a drag goes on, and while the board at rest waits for OnFrame to decide between play and game over.
+    double NextFrameIn() const override;
 
 private:
     static inline Handle<UIGame> _instance;

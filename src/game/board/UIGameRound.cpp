@@ -37,6 +37,15 @@ void UIGame::OnFrame() {
     if (nothingToPlace) DealNext();  // The board was full at the last drop, and a merge or a bomb has made room since.
 }
 
+double UIGame::NextFrameIn() const {
+    if (dragging_) return 0;
+    const ItemManager::GameState state = ItemManager::Instance()->state;
+    if (state == PROP || roundOver_) return Rest::kNever;
+    if (InTutorial()) return state == NEW ? Rest::kNever : 0;
+    const bool undecided = state == CHECK || state == GAMEOVER || IsLost() || readyMove->ChildCount() == 0;
+    return undecided && IsAtRest() ? 0 : Rest::kNever;
+}
+
 bool UIGame::IsLost() const {
     return ItemManager::Instance()->IsFull();
 }

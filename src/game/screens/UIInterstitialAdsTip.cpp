@@ -1,5 +1,7 @@
 #include "game/screens/UIInterstitialAdsTip.h"
 
+#include <algorithm>
+
 #include "engine/platform/Time.h"
 
 namespace tessaline {
@@ -16,6 +18,10 @@ void UIInterstitialAdsTip::OnOpenUI() {
 void UIInterstitialAdsTip::OnCloseUI() {
     cd = 0;
     deltaTime = 0;
+}
+
+double UIInterstitialAdsTip::NextFrameIn() const {
+    return std::max(1 - deltaTime, 0.f) / Time::Scale();
 }
 
 void UIInterstitialAdsTip::OnFrame() {

@@ -14,6 +14,8 @@ public:
 
 protected:
     void OnFrame() override;
+    /// The next whole second of the count.
+    double NextFrameIn() const override;
 
 private:
     Handle<Text> txtTips;

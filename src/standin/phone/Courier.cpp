@@ -3,12 +3,17 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "engine/scene/Rest.h"
 
 namespace tessaline::standin::phone {
 
 void Courier::Post(std::function<void()> answer) {
-    const std::lock_guard guard(lock_);
-    if (!stopped_) answers_.push_back(std::move(answer));
+    {
+        const std::lock_guard guard(lock_);
+        if (stopped_) return;
+        answers_.push_back(std::move(answer));
+    }
+    Rest::Wake();  // It goes with the next frame.
 }
 
 void Courier::StartFrame() {

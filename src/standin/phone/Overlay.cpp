@@ -4,6 +4,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Rest.h"
 #include "engine/ui/Text.h"
 #include "standin/phone/Panel.h"
 
@@ -59,7 +60,7 @@ void Overlay::OnMainThread(std::function<void()> job) {
         const std::lock_guard guard(lock_);
         jobs_.push_back(std::move(job));
     }
-    if (std::this_thread::get_id() == mainThread_) CatchUp();
+    std::this_thread::get_id() == mainThread_ ? CatchUp() : Rest::Wake();
 }
 
 void Overlay::Enqueue(Queue& queue, Request request) {

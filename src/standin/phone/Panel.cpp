@@ -16,6 +16,11 @@ void Panel::OnCreate() {
     openedAt_ = Time::Unscaled();  // An ad runs on while the game's own time stands still.
 }
 
+double Panel::NextFrameIn() const {
+    if (seconds_ <= 0) return Rest::kNever;
+    return progress_ ? 0 : std::max(openedAt_ + seconds_ - kTimeTolerance - Time::Unscaled(), 0.0);
+}
+
 void Panel::OnFrame() {
     if (seconds_ <= 0) return;
     const double elapsed = Time::Unscaled() - openedAt_;

@@ -15,6 +15,8 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
+    /// Its bar moves all the while; without one it only closes when its time is up.
+    double NextFrameIn() const override;
 
 private:
     void Close(bool accepted);

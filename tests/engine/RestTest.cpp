@@ -1,0 +1,187 @@
+#include <atomic>
+#include <condition_variable>
+#include <thread>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/Rest.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "framework/events/EventManager.h"
+#include "game/board/UIGame.h"
+#include "sdk/VorlanApp.h"
+#include "server/Network.h"
+#include "support/GameTest.h"
+
+namespace tessaline {
+namespace {
+
+constexpr double kFrame = Driver::kFrameSeconds;
+
+class Napper : public Component {
+public:
+    Routine Nap(double seconds) {
+        co_await Seconds(seconds);
+        wokeAt = Time::Now();
+    }
+
+    double wokeAt = -1;
+};
+
+class Rested : public AppTest {
+protected:
+    Rested() { Launch("Blank"); }
+
+    double Due() const { return driver->app.engine.SecondsUntilDue(); }
+    /// Near: a due time is taken at the end of the frame, but counts from the same moment.
+    static auto Near(double seconds) { return testing::DoubleNear(seconds, 1e-4); }
+};
+
+TEST_F(Rested, EachKindOfWaitSaysWhenItIsDueAndNothingElseAsksForAFrame) {
+    // Each sets something going and gives the seconds until it is due.
+    const std::pair<const char*, std::function<double(SceneObject&)>> cases[] = {
+        {"nothing", [](SceneObject&) { return Rest::kNever; }},
+        {"a timed call",
+         [](SceneObject& it) {
+             it.GetComponent<Image>()->CallLater(1.5, [] {});
+             return 1.5;
+         }},
+        {"a routine's wait",
+         [](SceneObject& it) {
+             it.GetComponent<Napper>()->StartRoutine(it.GetComponent<Napper>()->Nap(0.75));
+             return 0.75;
+         }},
+        {"a tween, on its first frame",
+         [](SceneObject& it) {
+             Fade(*it.GetComponent<Image>(), 0, 0.4f).SetDelay(0.3f);
+             return 0.0;
+         }},
+        {"a tween, delayed",
+         [this](SceneObject& it) {
+             Fade(*it.GetComponent<Image>(), 0, 0.4f).SetDelay(0.3f);
+             Frames();
+             return 0.3 - kFrame;
+         }},
+        {"a tween, under way",
+         [this](SceneObject& it) {
+             Fade(*it.GetComponent<Image>(), 0, 0.4f);
+             Frames(2);
+             return 0.0;
+         }},
+        {"a sound",
+         [this](SceneObject& it) {
+             const auto sound = it.GetComponent<AudioSource>();
+             sound->Play();
+             Frames();
+             return sound->clip->Seconds() - kFrame;
+         }},
+        {"a sound that loops",
+         [this](SceneObject& it) {
+             const auto sound = it.GetComponent<AudioSource>();
+             sound->loop = true;
+             sound->Play();
+             Frames();
+             return Rest::kNever;
+         }},
+        {"input",
+         [](SceneObject&) {
+             Input::Current().Move({10, 10});
+             return 0.0;
+         }},
+    };
+    for (const auto& [what, start] : cases) {
+        SceneObject& it =
+            Spawn(R"({"components": {"Image": {}, "AudioSource": {"clip": "Sound/land", "playOnStart": false}}})");
+        it.AddComponent<Napper>();
+        Frames();  // Whatever is new is due, for its first frame.
+        const double due = start(it);
+        if (due == Rest::kNever) {
+            EXPECT_EQ(Due(), due) << what;
+        } else {
+            EXPECT_THAT(Due(), Near(due)) << what;
+        }
+        Wait(3);
+        EXPECT_EQ(Due(), Rest::kNever) << what << ", once it is over";
+        it.Destroy();
+    }
+}
+
+TEST_F(Rested, AStretchWithNothingDueIsOneFrameThatLandsOnTheFrameThatWouldHaveCome) {
+    for (const double seconds : {0.5, 1.0, 2.35}) {
+        Napper& napper = Spawn("{}").AddComponent<Napper>();
+        const double start = Time::Now();
+        const auto frame = Time::Frame();
+        napper.StartRoutine(napper.Nap(seconds));
+        Wait(seconds + 1);
+        const double framesToWake = std::ceil((seconds - kTimeTolerance) / kFrame);
+        EXPECT_NEAR(napper.wokeAt - start, framesToWake * kFrame, 1e-9) << seconds;
+        EXPECT_LE(Time::Frame() - frame, 3) << seconds;
+        EXPECT_NEAR(Time::Now() - start, std::ceil((seconds + 1 - kTimeTolerance) / kFrame) * kFrame, 1e-9);
+    }
+}
+
+class RestedGame : public GameTest {
+protected:
+    double Due() const { return driver->app.engine.SecondsUntilDue(); }
+};
+
+TEST_F(RestedGame, TheMainScreenAndTheBoardAtRestNeedNoFrameAndTheTutorialDoes) {
+    Wait(3);
+    EXPECT_EQ(Due(), Rest::kNever);
+    Tap("StartBtn");
+    Wait(3);
+    EXPECT_EQ(Due(), 0) << "the tutorial's hand";
+
+    LaunchAs({.isAppReviewed = true, .IsFirstStartGame = false});
+    Wait(2);
+    Tap("StartBtn");
+    Wait(3);
+    ASSERT_TRUE(UIGame::Instance());
+    EXPECT_EQ(Due(), Rest::kNever);
+}
+
+TEST_F(RestedGame, TenHoursAtRestPassInAFewFramesAndTheServerClocksKeepRealTime) {
+    Wait(3);
+    const auto frame = Time::Frame();
+    const std::int64_t sdkClock = VorlanSDK::VorlanApp::cursertime;
+    const std::int64_t serverClock = VorlanFW::Network::instance().cursertime;
+    constexpr int kTenHours = 10 * 60 * 60;
+    Wait(kTenHours);
+    EXPECT_LE(Time::Frame() - frame, 3);
+    EXPECT_NEAR(VorlanSDK::VorlanApp::cursertime - sdkClock, kTenHours, 1);
+    EXPECT_NEAR(VorlanFW::Network::instance().cursertime - serverClock, kTenHours, 1);
+
+    Tap("StartBtn");
+    Wait(1);
+    EXPECT_TRUE(Shown("UIGame"));
+}
+
+class RestThreads : public GameTest {};
+
+TEST_F(RestThreads, WorkHandedOverByAnotherThreadWakesTheLoopAndRunsOnTheNextFrame) {
+    Wait(3);
+    std::mutex lock;
+    std::condition_variable rung;
+    int rings = 0;
+    Rest::SetAlarm([&] {
+        const std::lock_guard guard(lock);
+        ++rings;
+        rung.notify_all();
+    });
+    std::atomic<bool> ran = false;
+    std::thread([&] { EventManager::Dispatch([&] { ran = true; }); }).join();
+    {
+        std::unique_lock guard(lock);
+        rung.wait(guard, [&] { return rings > 0; });
+    }
+    Rest::SetAlarm(nullptr);
+    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), 0);
+    Frames();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), Rest::kNever);
+    EXPECT_EQ(rings, 1);
+}
+
+}  // namespace
+}  // namespace tessaline
