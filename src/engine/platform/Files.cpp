@@ -98,7 +98,7 @@ void MakeUsableFolder(const fs::path& folder) {
     // Only writing tells: permissions do not bind every user, and some file systems take no files.
     const fs::path probe = TemporaryFor(folder / ".probe");
     const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (file < 0) refuse(std::generic_category().message(errno));
+    if (file < 0) refuse("no file can be made there (" + std::generic_category().message(errno) + ")");
     close(file);
     unlink(probe.c_str());
 }
