@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <optional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Time.h"
 #include "engine/scene/Rest.h"
 #include "engine/scene/Roster.h"
+#include "engine/scene/Timeline.h"
 
 namespace tessaline {
 namespace {
@@ -34,6 +35,7 @@ public:
         for (const auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
         Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void Update() {
@@ -49,18 +51,16 @@ public:
 
     double SecondsUntilDue() const {
         if (!silentSince_ || devicePaused_) return Rest::kNever;
-        return std::max(kSilenceBeforePause - Seconds(Clock::now() - *silentSince_), 0.0);
+        return std::max(*silentSince_ + kSilenceBeforePause - Time::Real(), 0.0);
     }
 
-private:
-    using Clock = std::chrono::steady_clock;
+    bool IsMixing() const { return device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING; }
 
+private:
     /// The mixer's channels, and after them its one stream.
     static constexpr int kMusic = 16;
     /// Long enough for the last sound's tail to have left the device's buffers, so that pausing cuts nothing.
     static constexpr double kSilenceBeforePause = 0.25;
-
-    static double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
 
     struct Voice {
         Handle<AudioSource> source;
@@ -126,8 +126,8 @@ private:
             return PauseDevice(false);
         }
         if (devicePaused_) return;
-        if (!silentSince_) silentSince_ = Clock::now();
-        if (Clock::now() - *silentSince_ >= std::chrono::duration<double>(kSilenceBeforePause)) PauseDevice(true);
+        if (!silentSince_) silentSince_ = Time::Real();
+        if (Time::Real() >= *silentSince_ + kSilenceBeforePause - kTimeTolerance) PauseDevice(true);
     }
 
     void PauseDevice(bool paused) {
@@ -149,7 +149,8 @@ private:
     Mix_Music* music_ = nullptr;
     const SDL_AudioDeviceID device_ = FindDevice();
     bool devicePaused_ = false;
-    std::optional<Clock::time_point> silentSince_;
+    /// Real time, which runs on while the game's stands still.
+    std::optional<double> silentSince_;
 };
 
 Speaker::Speaker() {
@@ -169,6 +170,10 @@ void Speaker::Update() {
 
 double Speaker::SecondsUntilDue() const {
     return mixer_ ? mixer_->SecondsUntilDue() : Rest::kNever;
+}
+
+bool Speaker::IsMixing() const {
+    return mixer_ && mixer_->IsMixing();
 }
 
 }  // namespace tessaline

@@ -15,6 +15,8 @@ public:
     void Update();
     /// Seconds until Update has the device to pause, in real time.
     double SecondsUntilDue() const;
+    /// Whether there is a device, and it is not paused.
+    bool IsMixing() const;
 
 private:
     class Mixer;
