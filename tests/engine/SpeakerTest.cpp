@@ -36,7 +36,7 @@ protected:
     std::optional<Speaker> speaker;
 };
 
-TEST_F(SpeakerTest, TheDevicePausesAMomentAfterNothingIsAudibleAndGoesOnForTheNextSound) {
+TEST_F(SpeakerTest, InSilenceTheDevicePausesThenClosesAndItGoesOnForTheNextSoundThatIsHeard) {
     ASSERT_TRUE(speaker->IsMixing()) << "SDL's dummy sound device did not open";
     AudioSource& music = Source("BGM");
     music.loop = true;
@@ -50,9 +50,9 @@ TEST_F(SpeakerTest, TheDevicePausesAMomentAfterNothingIsAudibleAndGoesOnForTheNe
     EXPECT_NEAR(speaker->SecondsUntilDue(), 0.25 - 0.1 + 1.0 / 60, 1e-3);
     Run(0.2);
     EXPECT_FALSE(speaker->IsMixing());
-    EXPECT_EQ(speaker->SecondsUntilDue(), Rest::kNever);
+    EXPECT_NEAR(speaker->SecondsUntilDue(), 10 - 0.3 + 1.0 / 60, 1e-3);
 
-    // A sound goes on at once, from its first sample, and pauses the device again once it is over.
+    // A sound goes on at once, from its first sample, and the device pauses again once it is over.
     AudioSource& land = Source("land");
     Run(1.0 / 60);
     EXPECT_TRUE(speaker->IsMixing());
@@ -62,8 +62,18 @@ TEST_F(SpeakerTest, TheDevicePausesAMomentAfterNothingIsAudibleAndGoesOnForTheNe
     Run(0.3);
     EXPECT_FALSE(speaker->IsMixing());
 
+    // Closed, it stays so for what nobody hears, and opens for what somebody does.
+    Run(10);
+    EXPECT_FALSE(speaker->IsMixing());
+    EXPECT_EQ(speaker->SecondsUntilDue(), Rest::kNever);
+    land.volume = 0;
+    land.Play();
+    Run(0.1);
+    EXPECT_FALSE(speaker->IsMixing());
     music.volume = 1;
     Run(1.0 / 60);
+    EXPECT_TRUE(speaker->IsMixing());
+    Run(1);
     EXPECT_TRUE(speaker->IsMixing());
 }
 

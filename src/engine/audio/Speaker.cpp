@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
@@ -28,39 +29,61 @@ SDL_RWops* Stream(const AudioClip& clip) {
 
 class Speaker::Mixer {
 public:
-    Mixer() { Mix_AllocateChannels(kMusic); }
+    Mixer() = default;
     Mixer(const Mixer&) = delete;
     ~Mixer() {
-        for (int i = 0; i <= kMusic; ++i) Stop(i);
-        for (const auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
+        Close();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool Open() {
+        if (open_) return true;
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
+        Mix_AllocateChannels(kMusic);
+        device_ = FindDevice();
+        open_ = true;
+        return true;
     }
 
     void Update() {
         for (int i = 0; i <= kMusic; ++i)
             if (voices_[i].clip && !voices_[i].IsCurrent()) Stop(i);
+        std::vector<AudioSource*> starting;
         for (AudioSource* source : Roster<AudioSource>::All())
             if (source->IsPlaying() && source->clip && !std::ranges::count(voices_, HandleTo(source), &Voice::source))
-                Start(*source);
+                starting.push_back(source);
+        // A closed device opens for a sound that will be heard, and for nothing else.
+        if (!open_ && std::ranges::any_of(starting, [](const AudioSource* source) { return Level(*source) > 0; }))
+            Reopen();
+        if (!open_) return;
+        for (AudioSource* source : starting) Start(*source);
         for (int i = 0; i <= kMusic; ++i)
             if (voices_[i].clip) Follow(i);
-        PauseWhileSilent();
+        RestWhileSilent();
     }
 
     double SecondsUntilDue() const {
-        if (!silentSince_ || devicePaused_) return Rest::kNever;
-        return std::max(*silentSince_ + kSilenceBeforePause - Time::Real(), 0.0);
+        if (!open_ || !silentSince_) return Rest::kNever;
+        return std::max(*silentSince_ + (paused_ ? kSilenceBeforeClose : kSilenceBeforePause) - Time::Real(), 0.0);
     }
 
-    bool IsMixing() const { return device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING; }
+    bool IsMixing() const { return open_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_PLAYING; }
 
 private:
     /// The mixer's channels, and after them its one stream.
     static constexpr int kMusic = 16;
     /// Long enough for the last sound's tail to have left the device's buffers, so that pausing cuts nothing.
     static constexpr double kSilenceBeforePause = 0.25;
+    /// A paused device still takes silence at its own pace; after this long it is closed, and opened again for the
+    /// next sound, which costs a moment that the player will not notice after a silence this long.
+    static constexpr double kSilenceBeforeClose = 10;
+    static constexpr double kSecondsBetweenAttempts = 1;
+
+    static int Level(const AudioSource& source) {
+        const float level = std::clamp(source.volume, 0.f, 1.f) * AudioSource::ListenerVolume();
+        return static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
+    }
 
     struct Voice {
         Handle<AudioSource> source;
@@ -94,8 +117,7 @@ private:
 
     void Follow(int i) {
         Voice& voice = voices_[i];
-        const float level = std::clamp(voice.source->volume, 0.f, 1.f) * AudioSource::ListenerVolume();
-        const int volume = static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
+        const int volume = Level(*voice.source);
         if (std::exchange(voice.volume, volume) != volume)
             i == kMusic ? Mix_VolumeMusic(volume) : Mix_Volume(i, volume);
 
@@ -120,20 +142,37 @@ private:
     }
 
     /// Started sounds wait at their first sample while the device is paused, so going on clips none of them.
-    void PauseWhileSilent() {
+    void RestWhileSilent() {
         if (IsAudible()) {
             silentSince_.reset();
-            return PauseDevice(false);
+            return Pause(false);
         }
-        if (devicePaused_) return;
         if (!silentSince_) silentSince_ = Time::Real();
-        if (Time::Real() >= *silentSince_ + kSilenceBeforePause - kTimeTolerance) PauseDevice(true);
+        const double silent = Time::Real() - *silentSince_ + kTimeTolerance;
+        if (silent >= kSilenceBeforeClose) return Close();
+        if (silent >= kSilenceBeforePause) Pause(true);
     }
 
-    void PauseDevice(bool paused) {
-        if (std::exchange(devicePaused_, paused) == paused) return;
-        if (paused) silentSince_.reset();
-        if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    void Pause(bool paused) {
+        if (std::exchange(paused_, paused) != paused && device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+    }
+
+    /// Its sounds are over, and the music, if any, is silent: it starts again from the top when it is heard.
+    void Close() {
+        if (!std::exchange(open_, false)) return;
+        for (int i = 0; i <= kMusic; ++i) Stop(i);
+        // Made for this device's format, which the next one need not share.
+        for (const auto& [clip, chunk] : std::exchange(chunks_, {})) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        device_ = 0;
+        paused_ = false;
+        silentSince_.reset();
+    }
+
+    void Reopen() {
+        if (lastAttempt_ && Time::Real() < *lastAttempt_ + kSecondsBetweenAttempts) return;
+        lastAttempt_ = Time::Real();
+        if (!Open()) Log::Info(std::string("No sound: ") + Mix_GetError());
     }
 
     /// The mixer does not say which device it opened, and it is the only one open.
@@ -147,18 +186,18 @@ private:
     std::array<Voice, kMusic + 1> voices_;
     std::map<Asset<AudioClip>, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
-    const SDL_AudioDeviceID device_ = FindDevice();
-    bool devicePaused_ = false;
+    bool open_ = false, paused_ = false;
+    SDL_AudioDeviceID device_ = 0;
     /// Real time, which runs on while the game's stands still.
-    std::optional<double> silentSince_;
+    std::optional<double> silentSince_, lastAttempt_;
 };
 
 Speaker::Speaker() {
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
-        mixer_ = std::make_unique<Mixer>();
+    auto mixer = std::make_unique<Mixer>();
+    if (mixer->Open()) {
+        mixer_ = std::move(mixer);
     } else {
-        Log::Info(std::string("No sound: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);  // Its search for devices would go on waking the process.
+        Log::Info(std::string("No sound: ") + Mix_GetError());  // The mixer's end shuts the sound down.
     }
 }
 

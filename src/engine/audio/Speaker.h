@@ -11,11 +11,12 @@ public:
     ~Speaker();
 
     /// Once a frame: starts, stops and levels sounds to match the audio sources. The device is paused a moment after
-    /// nothing is audible, so that it mixes no silence, and goes on before the next sound.
+    /// nothing is audible, so that it mixes no silence, and closed after a longer silence, so that it takes none; it
+    /// goes on, or opens again, before the next sound that will be heard.
     void Update();
-    /// Seconds until Update has the device to pause, in real time.
+    /// Seconds until Update has the device to pause or close, in real time.
     double SecondsUntilDue() const;
-    /// Whether there is a device, and it is not paused.
+    /// Whether a device is open and not paused.
     bool IsMixing() const;
 
 private:
