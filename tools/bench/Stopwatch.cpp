@@ -3,9 +3,10 @@
 //     tessaline-stopwatch [--press X,Y] [--settle SECONDS] SECONDS PROGRAM [ARGUMENTS]
 //
 // Waits for its first picture; then, with --press, clicks at that share of its window's width and height (through
-// xdotool); lets it settle (1 s unless told); and leaves it alone for SECONDS. Prints one line: the milliseconds to its
-// first picture, its resident MiB, the percentage of a core that the whole process and its main thread used while left
-// alone, and the times a second that its threads went to sleep or were put off the processor meanwhile.
+// xdotool); lets it settle (1 s unless told), fails if the press changed nothing on the screen, and leaves it alone
+// for SECONDS. Prints one line: the milliseconds to its first picture, its resident MiB, the percentage of a core that
+// the whole process and its main thread used while left alone, and the times a second that its threads went to sleep
+// or were put off the processor meanwhile.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -25,6 +26,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,17 @@ bool ShowsPicture(Display* display) {
     for (int x = 0; x < width; ++x) colours.insert(XGetPixel(line, x, 0));
     XDestroyImage(line);
     return colours.size() > 3;
+}
+
+std::vector<unsigned long> Screenful(Display* display) {
+    const int screen = DefaultScreen(display), width = DisplayWidth(display, screen);
+    const int height = DisplayHeight(display, screen);
+    XImage* image = XGetImage(display, DefaultRootWindow(display), 0, 0, width, height, AllPlanes, ZPixmap);
+    std::vector<unsigned long> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return pixels;
 }
 
 std::optional<pid_t> OwnerOf(Display* display, Window window) {
@@ -170,13 +183,19 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double, std::milli> launch = Clock::now() - start;
 
     bool measured = ShowsPicture(display);
+    std::vector<unsigned long> unpressed;
     if (measured && request->press) {
         std::this_thread::sleep_for(1s);  // For it to take input.
+        unpressed = Screenful(display);
         measured = Press(display, process, request->press->first, request->press->second);
         if (!measured) fmt::print(stderr, "could not press in the program's window\n");
     }
+    if (measured) std::this_thread::sleep_for(std::chrono::duration<double>(request->settle));
+    if (measured && request->press && Screenful(display) == unpressed) {
+        measured = false;
+        fmt::print(stderr, "the press changed nothing on the screen\n");
+    }
     if (measured) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(request->settle));
         const auto from = Clock::now();
         const double before = CpuSeconds(process), mainBefore = MainThreadCpuSeconds(process);
         const long switchesBefore = ContextSwitches(process);
