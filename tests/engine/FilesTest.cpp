@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,7 +11,9 @@
 
 #include <csignal>
 
+#include "engine/platform/Log.h"
 #include "support/TemporaryFolder.h"
+#include "support/WithoutRights.h"
 
 namespace tessaline {
 namespace {
@@ -82,6 +85,50 @@ TEST(Files, WhatAStoppedWriterLeftGoesAndALiveOnesStays) {
         names.push_back(entry.path().filename());
     std::ranges::sort(names);
     EXPECT_EQ(names, (std::vector<std::string>{"save", live}));
+}
+
+TEST(Files, AFileThatIsThereButCannotBeReadIsNotAMissingOne) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder / "save", "whole");
+    std::filesystem::create_directory(folder / "folder");
+    std::filesystem::permissions(folder / "save", std::filesystem::perms::none);
+    HandOver(folder.Path());
+    const int outcome = WithoutRights([&] {
+        const auto throws = [](const std::filesystem::path& path) {
+            try {
+                ReadFileIfThere(path);
+                return false;
+            } catch (const std::system_error&) {
+                return true;
+            }
+        };
+        return (!ReadFileIfThere(folder / "missing") && !ReadFileIfThere(folder / "missing/inside") ? 0 : 1) |
+               (throws(folder / "save") && throws(folder / "folder") ? 0 : 2) | (!ReadFile(folder / "save") ? 0 : 4);
+    });
+    EXPECT_EQ(outcome, 0);
+    // The bytes as they are read, not as many as the size said: this one's size is 0.
+    EXPECT_THAT(ReadFile("/proc/self/status").value(), testing::HasSubstr("Pid:"));
+}
+
+TEST(Files, AFolderThatCannotBeFlushedAfterTheRenameIsNoFailedWrite) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "blind");
+    HandOver(folder.Path());
+    std::filesystem::permissions(folder / "blind",
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+    const int outcome = WithoutRights([&] {
+        std::string warning;
+        const Log::Subscription log([&](const LogMessage& message) { warning += message.text; });
+        try {
+            ReplaceFile(folder / "blind/save", "whole");
+        } catch (const std::system_error&) {
+            return 1;
+        }
+        return warning.find("could not be flushed") == std::string::npos ? 2 : 0;
+    });
+    EXPECT_EQ(outcome, 0);
+    std::filesystem::permissions(folder / "blind", std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadFile(folder / "blind/save"), "whole");
 }
 
 TEST(Files, ANameFromOutsideStaysInsideItsFolder) {

@@ -1,12 +1,15 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <charconv>
-#include <fstream>
+
+#include "engine/platform/Log.h"
 
 namespace tessaline {
 namespace {
@@ -62,13 +65,38 @@ int FlushFolder(const fs::path& folder) {
 
 }  // namespace
 
+std::optional<std::string> ReadFileIfThere(const fs::path& path) {
+    const auto fail = [&](int error) -> std::optional<std::string> {
+        throw std::system_error(error, std::generic_category(), "cannot read " + path.string());
+    };
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // A pipe would block the open.
+    if (file < 0) return errno == ENOENT || errno == ENOTDIR ? std::nullopt : fail(errno);
+    if (struct stat status{}; fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
+        return fail(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    }
+    // Whatever the file holds when it is read, not what its size said a moment before.
+    std::string bytes;
+    int error = 0;
+    char block[1 << 14];
+    for (ssize_t count; (count = read(file, block, sizeof block)) != 0;) {
+        if (count > 0) {
+            bytes.append(block, count);
+        } else if (errno != EINTR) {
+            error = errno;
+            break;
+        }
+    }
+    close(file);
+    return error ? fail(error) : std::optional(std::move(bytes));
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    try {
+        return ReadFileIfThere(path);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
 }
 
 void ReplaceFile(const fs::path& path, std::string_view bytes, Readers readers) {
@@ -81,10 +109,10 @@ void ReplaceFile(const fs::path& path, std::string_view bytes, Readers readers) 
         unlink(temporary.c_str());
         throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
     }
-    // The file is whole either way; only its surviving a power cut is in doubt.
-    if ((error = FlushFolder(path.parent_path()))) {
-        throw std::system_error(error, std::generic_category(), "cannot flush the folder of " + path.string());
-    }
+    // The file is whole and in place, so this is no failed write: only its surviving a power cut is in doubt.
+    if ((error = FlushFolder(path.parent_path())))
+        Log::Warning(fmt::format("{} is written, but its folder could not be flushed: {}", path.string(),
+                                 std::generic_category().message(error)));
 }
 
 void MakeUsableFolder(const fs::path& folder) {
