@@ -89,21 +89,122 @@ TEST_F(SaveFile, AFieldThatDoesNotReadComesFromTheBackupThenFromANewModel) {
             EXPECT_EQ(json::parse(ToJson(Loaded())), expected);
             EXPECT_EQ(ReadFile(main), damaged);
             EXPECT_EQ(ReadFile(kept), damaged);
-            EXPECT_EQ(fs::exists(backup), withBackup);
-            if (withBackup) {
-                EXPECT_EQ(ReadFile(backup), ToJson(older));  // Refreshed only from a whole file.
-            }
+            EXPECT_EQ(ReadFile(backup), ToJson(*DataMgr::playerData));  // What was read, from where it was read.
             EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr(fmt::format("\"{}", field)),
                                                    HasSubstr(withBackup ? "the backup" : "a new model"))));
         }
     }
-    json record = json::parse(ToJson(veteran));
-    record.erase("uid");
-    ReplaceFile(main, record.dump());
-    fs::remove(backup);
-    EXPECT_EQ(Loaded(), veteran);
-    EXPECT_THAT(LogLines(), Contains(HasSubstr("field \"uid\" is missing")));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFile, AFieldThatIsMissingIsNoDamage) {
+    // A save from before the board was kept.
+    json record = json::parse(ToJson(veteran));
+    for (const char* field : {"uid", "Itemlv", "ready_itemlv"}) record.erase(field);
+    const PlayerData older{.uid = "older", .Bureauscore = 4, .Itemlv = std::vector(25, 1), .ready_itemlv = {{2}}};
+    for (const bool withBackup : {true, false}) {
+        SCOPED_TRACE(withBackup ? "with a backup" : "alone");
+        withBackup ? ReplaceFile(backup, ToJson(older)) : (void)fs::remove(backup);
+        ReplaceFile(main, record.dump());
+        // The round goes with its board: a score without a board is no round.
+        const PlayerData& from = withBackup ? older : PlayerData();
+        PlayerData read = veteran;
+        std::tie(read.uid, read.Itemlv, read.ready_itemlv, read.Bureauscore) =
+            std::tie(from.uid, from.Itemlv, from.ready_itemlv, from.Bureauscore);
+        PlayerData expected = read;
+        expected.maxScore = from.Bureauscore;  // The best is never below the round.
+        EXPECT_EQ(Loaded(), expected);
+        EXPECT_FALSE(fs::exists(kept));
+        EXPECT_EQ(ReadFile(backup), ToJson(read));
+        EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr("field \"Itemlv\" is missing"),
+                                               HasSubstr(withBackup ? "the backup" : "a new model"))));
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFile, TheRoundFallsBackAsOneAndTheLifetimeNeverReadsBelowIt) {
+    const PlayerData older{.life_score = 20, .Bureauscore = 6, .Itemlv = std::vector(25, 2), .ready_itemlv = {{1, 1}}};
+    PlayerData round = veteran;
+    round.Bureauscore = round.maxScore = 40;
+    round.ready_itemlv = {{3}};
+    const struct {
+        const char* field;
+        json bad;
+    } cases[] = {{"Itemlv", {1, "x"}}, {"ready_itemlv", 5}, {"Bureauscore", "40"}};
+    for (const auto& [field, bad] : cases) {
+        SCOPED_TRACE(field);
+        json record = json::parse(ToJson(round));
+        record[field] = bad;
+        record["life_score"] = "900";  // So the lifetime, 20 in the backup, would read below the round.
+        ReplaceFile(main, record.dump());
+        ReplaceFile(backup, ToJson(older));
+        const PlayerData loaded = Loaded();
+        EXPECT_EQ(std::tie(loaded.Itemlv, loaded.ready_itemlv, loaded.Bureauscore),
+                  std::tie(older.Itemlv, older.ready_itemlv, older.Bureauscore));
+        EXPECT_EQ(loaded.life_score, 20);
+        EXPECT_EQ(loaded.maxScore, 40);
+    }
+    json record = json::parse(ToJson(round));
+    record["life_score"] = "900";
+    ReplaceFile(main, record.dump());
+    EXPECT_EQ(Loaded().life_score, 40);  // The backup's 20 is less than the round that the main file holds.
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFile, EachDamageCostsOnlyWhatItDamages) {
+    // Launch 1 reads a save with one damaged field; launch 2 finds the file cut short.
+    PlayerData first = veteran;
+    first.maxScore = 50;
+    ReplaceFile(backup, ToJson(PlayerData{.maxScore = 10}));
+    json record = json::parse(ToJson(first));
+    record["maxScore"] = "50";
+    ReplaceFile(main, record.dump());
+    PlayerData expected = first;
+    expected.maxScore = 10;
+    EXPECT_EQ(Loaded(), expected);
+
+    const std::string whole = *ReadFile(main);
+    ReplaceFile(main, whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(Loaded(), expected);  // Not the state of two launches before.
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFile, ADamagedBackupStandingInIsKeptAndTheLogSaysWhereEachFieldCameFrom) {
+    const fs::path keptBackup = dataFolder / "PlayerDatabak.damaged.txt";
+    json record = json::parse(ToJson(veteran));
+    record["maxScore"] = "7";
+    for (const std::string& damaged : {record.dump(), std::string("{\"life_score\": 9")}) {
+        SCOPED_TRACE(damaged.substr(0, 40));
+        fs::remove(main);
+        ReplaceFile(backup, damaged);
+        const bool isRecord = damaged.ends_with("}");
+        EXPECT_EQ(Loaded(), isRecord ? veteran : PlayerData());
+        EXPECT_EQ(ReadFile(keptBackup), damaged);
+        EXPECT_EQ(ReadFile(backup), damaged);  // Until a main file is read.
+        EXPECT_FALSE(fs::exists(main));
+        if (isRecord) {
+            EXPECT_THAT(LogLines(), Contains(HasSubstr("PlayerData.txt is missing; the backup stands in")));
+            EXPECT_THAT(LogLines(),
+                        Contains(AllOf(HasSubstr("PlayerDatabak.txt: field \"maxScore\""), HasSubstr("a new model"))));
+        } else {
+            EXPECT_THAT(LogLines(), Contains(HasSubstr("PlayerDatabak.txt cannot be read; a new model stands in")));
+        }
+    }
+    EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("cannot be read; the backup stands in"))));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFile, ASaveThatIsThereButCannotBeReadIsNeverWrittenOver) {
+    Save(veteran);
+    fs::rename(main, dataFolder / "whole");
+    fs::create_directory(main);  // Reads fail as they would on a bad disk.
+    EXPECT_THROW(DataMgr::CheckReadable(dataFolder.Path()), std::runtime_error);
+    EXPECT_EQ(Loaded(), PlayerData());
+    Save(veteran);
+    EXPECT_TRUE(fs::is_directory(main));
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_THAT(TakeErrors(),
+                AllOf(Contains(HasSubstr("nothing is saved over it")), Contains(HasSubstr("The game was not saved"))));
 }
 
 TEST_F(SaveFile, CountsAndScoresBelowZeroReadAsZero) {
@@ -177,11 +278,16 @@ TEST_F(SaveFile, ThePasswordIsSealedAndOneThatCannotBeUnsealedCostsNothingElse) 
         ReplaceFile(main, record.dump());
         return Loaded();
     };
-    for (const std::string& bad : {sealed + "00", sealed + "0", sealed.substr(0, 20), std::string(80, 'z')})
-        EXPECT_EQ(loadedWith(bad), veteran) << bad;
+    // One that does not open is a damaged field: the backup's good copy stands in, and is not written over.
+    for (const std::string& bad : {sealed + "00", sealed + "0", sealed.substr(0, 20), std::string(80, 'z')}) {
+        EXPECT_EQ(loadedWith(bad), member) << bad;
+        EXPECT_EQ(FromJson<PlayerData>(*ReadFile(backup)).Password, member.Password);
+    }
+    EXPECT_EQ(loadedWith(""), veteran);
     EXPECT_EQ(loadedWith(sealed), member);
     fs::remove(key);
     EXPECT_EQ(loadedWith(sealed), veteran);
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("cannot be unsealed")));
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ void FromJson(std::string_view text, const Fields& fields, Match match) {
 }
 
 std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view> texts, const Fields& fields,
-                                         const Fields& fallback) {
+                                         const Fields& fallback, std::span<const FieldGroup> groups) {
     std::vector<Json> objects;
     for (const std::string_view text : texts) {
         try {
@@ -204,23 +204,62 @@ std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view> texts
             objects.emplace_back();
         }
     }
+    const auto readFrom = [&](const Fields::Field& field, const Json& object) {
+        const auto member = object.find(std::string(field.name));
+        if (member == object.end())
+            return FieldProblem{FieldProblem::Missing, fmt::format("field \"{}\" is missing", field.name)};
+        try {
+            field.type->read(field.address, FieldReader(*member, Match::Whole, nullptr, std::string(field.name)));
+            return FieldProblem{FieldProblem::None, {}};
+        } catch (const FieldError& error) {
+            return FieldProblem{FieldProblem::Damaged, error.what()};
+        }
+    };
+
+    // How each text holds each field, by trying them all.
     std::vector<FieldOrigin> origins;
-    for (std::size_t i = 0; i < fields.fields_.size(); ++i) {
-        const Fields::Field& field = fields.fields_[i];
-        FieldOrigin& origin = origins.emplace_back(FieldOrigin{field.name, 0, {}});
-        for (; origin.source < objects.size(); ++origin.source) {
-            const Json& object = objects[origin.source];
-            const auto member = object.is_object() ? object.find(std::string(field.name)) : object.end();
-            try {
-                if (member == object.end()) throw FieldError(fmt::format("field \"{}\" is missing", field.name));
-                // A value that fails half-way is overwritten whole by the next source, or by the fallback.
-                field.type->read(field.address, FieldReader(*member, Match::Whole, nullptr, std::string(field.name)));
-                break;
-            } catch (const FieldError& error) {
-                if (origin.source == 0) origin.problem = error.what();
+    for (const Fields::Field& field : fields.fields_) {
+        FieldOrigin& origin = origins.emplace_back(FieldOrigin{field.name, objects.size(), {}});
+        for (const Json& object : objects) {
+            origin.problems.push_back(object.is_object() ? readFrom(field, object)
+                                                         : FieldProblem{FieldProblem::NoRecord, "it is not a record"});
+        }
+    }
+    const auto originOf = [&](std::string_view name) {
+        const auto found = std::ranges::find(origins, name, &FieldOrigin::field);
+        if (found == origins.end()) throw std::logic_error(fmt::format("there is no field \"{}\" to group", name));
+        return found;
+    };
+    // Each field from the first text that holds it well; a group's from the first that holds every one of them well.
+    for (FieldOrigin& origin : origins) {
+        const auto group = std::ranges::find_if(
+            groups, [&](const FieldGroup& names) { return std::ranges::find(names, origin.field) != names.end(); });
+        for (std::size_t source = 0; source < objects.size() && origin.source == objects.size(); ++source) {
+            if (group == groups.end()) {
+                if (origin.problems[source].kind == FieldProblem::None) origin.source = source;
+                continue;
+            }
+            const auto spoiler = std::ranges::find_if(*group, [&](std::string_view name) {
+                return originOf(name)->problems[source].kind != FieldProblem::None;
+            });
+            if (spoiler == group->end()) {
+                origin.source = source;
+            } else if (origin.problems[source].kind == FieldProblem::None) {
+                origin.problems[source] = {
+                    FieldProblem::WithItsGroup,
+                    fmt::format("field \"{}\" goes with field \"{}\", which is missing or damaged", origin.field,
+                                *spoiler)};
             }
         }
-        if (origin.source == objects.size()) field.type->copy(field.address, fallback.fields_.at(i).address, {});
+    }
+    // The last read of a field was from the last text: read it again from its own, or copy the fallback.
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        const Fields::Field& field = fields.fields_[i];
+        if (origins[i].source < objects.size()) {
+            readFrom(field, objects[origins[i].source]);
+        } else {
+            field.type->copy(field.address, fallback.fields_.at(i).address, {});
+        }
     }
     return origins;
 }

@@ -118,12 +118,27 @@ void CopyField(T& to, const T& from, const CopyMap& copies) {
     }
 }
 
+/// Why FromJsonByField passed over one text's value of a field.
+struct FieldProblem {
+    enum Kind {
+        None,          ///< It was not: the value reads well.
+        NoRecord,      ///< The text is not one JSON object.
+        Missing,       ///< The object has no such member.
+        Damaged,       ///< The member holds a value that does not fit.
+        WithItsGroup,  ///< The value reads, but another field of its group does not.
+    } kind;
+    std::string text;
+};
+
 /// Where FromJsonByField took a field from.
 struct FieldOrigin {
     std::string_view field;
-    std::size_t source;   ///< The index of the text; the number of texts for the fallback.
-    std::string problem;  ///< Why the first text's value was passed over; empty when it was taken.
+    std::size_t source;                  ///< The index of the text; the number of texts for the fallback.
+    std::vector<FieldProblem> problems;  ///< How each text holds the field.
 };
+
+/// Fields that only make sense together, by name.
+using FieldGroup = std::vector<std::string_view>;
 
 class Fields {
 public:
@@ -161,7 +176,8 @@ public:
 private:
     friend class FieldReader;
     friend class FieldWriter;
-    friend std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view>, const Fields&, const Fields&);
+    friend std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view>, const Fields&, const Fields&,
+                                                    std::span<const FieldGroup>);
 
     struct Type {
         void (*read)(void*, const FieldReader&);
@@ -187,9 +203,10 @@ std::string ToJson(const Fields& fields);
 void FromJson(std::string_view text, const Fields& fields, Match match);
 
 /// Reads each field from the first of `texts` that holds a well-typed value for it, and copies the others from
-/// `fallback`, a list of the same type. A text that is not one JSON object holds no field.
+/// `fallback`, a list of the same type. A text that is not one JSON object holds no field. The fields of a group come
+/// together from the first text that holds each of them well, or else from the fallback.
 std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view> texts, const Fields& fields,
-                                         const Fields& fallback);
+                                         const Fields& fallback, std::span<const FieldGroup> groups = {});
 
 /// Compact JSON, with the members in the order of the fields.
 template <Record T>

@@ -37,7 +37,7 @@ DataMgr::OneSave::~OneSave() {
 void DataMgr::LoadPlayerData() {
     const auto saved = UniversalLoadDataByBF<PlayerData>(DataPath::PlayerDataFilePath());
     playerData = std::make_unique<PlayerData>(saved.value_or(PlayerData()));
-    playerData->RaiseNegativeCounts();
+    playerData->MendScores();
 }
 
 const std::u16string& DataMgr::GetLanguage(double id) {
@@ -46,6 +46,10 @@ const std::u16string& DataMgr::GetLanguage(double id) {
 }
 
 bool DataMgr::WriteRecord(const std::string& path, const Fields& record) {
+    if (unreadable_.contains(path)) {
+        Log::Error(fmt::format("The game was not saved: {} could not be read, and is not written over", path));
+        return false;
+    }
     const std::string json = ToJson(record);
     try {
         ReplaceFile(path, json);
@@ -62,38 +66,63 @@ bool DataMgr::WriteRecord(const std::string& path, const Fields& record) {
     }
 }
 
-bool DataMgr::ReadByField(const std::string& path, const Fields& record, const Fields& fresh) {
-    const std::string mainPath = path + txtSuffix, backupPath = path + bakSuffix;
-    const auto main = ReadFile(mainPath), backup = ReadFile(backupPath);
-    const auto text = [](const std::optional<std::string>& file) { return file ? std::string_view(*file) : ""; };
-    const std::array texts{text(main), text(backup)};
-    const auto origins = FromJsonByField(texts, record, fresh);
-    const auto from = [&](std::size_t source) { return std::ranges::count(origins, source, &FieldOrigin::source); };
-    const std::string name = std::filesystem::path(mainPath).filename();
+std::optional<std::string> DataMgr::ReadSave(const std::string& path) {
+    try {
+        return ReadFileIfThere(path);
+    } catch (const std::system_error& error) {
+        // Taken for a missing file, it would be written over: it is kept as it is, whatever this run does.
+        Log::Error(fmt::format("{}; it is left untouched, and nothing is saved over it", error.what()));
+        unreadable_.insert(path);
+        return std::nullopt;
+    }
+}
 
-    if (main && from(0) == std::ssize(origins)) {
-        WriteRecord(backupPath, record);
-        return true;
+bool DataMgr::ReadByField(const std::string& path, const Fields& record, const Fields& fresh,
+                          std::span<const FieldGroup> groups) {
+    const std::array<std::string, 2> paths{path + txtSuffix, path + bakSuffix};
+    const std::array files{ReadSave(paths[0]), ReadSave(paths[1])};
+    if (!files[0] && !files[1]) return false;
+    const auto text = [](const std::optional<std::string>& file) { return file ? std::string_view(*file) : ""; };
+    const std::array texts{text(files[0]), text(files[1])};
+    const auto origins = FromJsonByField(texts, record, fresh, groups);
+
+    const auto nameOf = [&](std::size_t source) { return std::filesystem::path(paths[source]).filename().string(); };
+    const auto whence = [&](std::size_t source) {
+        return source == 0 ? nameOf(0) : source == 1 ? "the backup" : "a new model";
+    };
+    const auto holds = [&](std::size_t source, auto... kinds) {
+        return std::ranges::any_of(
+            origins, [&](const FieldOrigin& origin) { return ((origin.problems[source].kind == kinds) || ...); });
+    };
+    const auto isRecord = [&](std::size_t source) { return files[source] && !holds(source, FieldProblem::NoRecord); };
+
+    // Each damaged file is kept before anything can replace it. A field that is missing is no damage: the file may
+    // come from before the field was.
+    for (std::size_t source : {0, 1})
+        if (files[source] && holds(source, FieldProblem::NoRecord, FieldProblem::Damaged))
+            KeepDamaged(paths[source], *files[source]);
+
+    if (!files[0]) {
+        Log::Warning(isRecord(1) ? fmt::format("{} is missing; the backup stands in", nameOf(0))
+                                 : fmt::format("{} is missing, and {} cannot be read; a new model stands in", nameOf(0),
+                                               nameOf(1)));
+    } else if (!isRecord(0)) {
+        Log::Warning(fmt::format("{} cannot be read; its fields come from {}", nameOf(0), whence(isRecord(1) ? 1 : 2)));
     }
-    if (main) {
-        KeepDamaged(path, *main);
-        if (from(0) == 0) {
-            Log::Warning(fmt::format("{} cannot be read; its fields come from {}", name,
-                                     from(1) ? "the backup" : "a new model"));
-        }
-        for (const FieldOrigin& origin : origins) {
-            if (origin.source == 0 || from(0) == 0) continue;
-            Log::Warning(fmt::format("{}: {}; it comes from {}", name, origin.problem,
-                                     origin.source == 1 ? "the backup" : "a new model"));
-        }
-    } else if (backup) {
-        Log::Warning(name + " is missing; the backup stands in");
+    // A line for each field that did not come from where the lines above say.
+    const std::size_t told = isRecord(0) ? 0 : 1;
+    for (const FieldOrigin& origin : origins) {
+        if (origin.source <= told || (told == 1 && !isRecord(1))) continue;
+        Log::Warning(
+            fmt::format("{}: {}; it comes from {}", nameOf(told), origin.problems[told].text, whence(origin.source)));
     }
-    return from(0) + from(1) > 0;
+    // What was read becomes the backup, so that the next damage falls back no further than this launch.
+    if (files[0]) WriteRecord(paths[1], record);
+    return std::ranges::any_of(origins, [](const FieldOrigin& origin) { return origin.source < 2; });
 }
 
 void DataMgr::KeepDamaged(const std::string& path, const std::string& bytes) {
-    const std::string kept = path + damagedSuffix;
+    const std::string kept = std::filesystem::path(path).replace_extension(damagedSuffix);
     try {
         ReplaceFile(kept, bytes);
         Log::Warning(fmt::format("The damaged save is kept as {}", kept));
@@ -108,6 +137,19 @@ bool DataMgr::ReadRecord(const std::string& path, const Fields& record) {
         return true;
     } catch (const std::exception&) {
         return false;
+    }
+}
+
+void DataMgr::CheckReadable(const std::filesystem::path& folder) {
+    const std::string save = folder / DataPath::PlayerDataFileName;
+    for (const std::string& path :
+         {save + txtSuffix, save + bakSuffix, std::string(folder / DataPath::SecretKeyFileName)}) {
+        try {
+            ReadFileIfThere(path);
+        } catch (const std::system_error& error) {
+            throw std::runtime_error(
+                fmt::format("{}; it is left untouched, and the game starts once it can be read", error.what()));
+        }
     }
 }
 
@@ -146,6 +188,7 @@ void DataMgr::Reset() {
     playerData.reset();
     addInFlight = nullptr;
     toldOfFailure_ = false;
+    unreadable_.clear();
     CurPhoneCanvasPos = Vec2{0};
     const std::lock_guard lock(EventManager::queueLock);
     isFinshCallBack = false;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 
 #include "framework/data/PlayerData.h"
@@ -65,20 +68,26 @@ public:
     static inline const std::string bakSuffix = "bak.txt";
     static inline const std::string txtSuffix = ".txt";
     static inline const std::string damagedSuffix = ".damaged.txt";
+    /// The lock that one copy of the game holds on its data folder while it runs.
+    static inline const std::string lockSuffix = ".lock";
 
     template <Record T>
     static void UniversalSaveDataByBF(const std::string& path, const T& t) {
         SavaDataByBF(path + txtSuffix, t);
     }
 
-    /// Each field from the main file, else from the backup, else from a new record; none when neither file holds one.
-    /// A main file that reads whole becomes the backup. One that does not is kept beside it, as path + damagedSuffix,
-    /// before anything can replace it. Each field that falls back is logged.
+    /// Each field from the main file, else from the backup, else from a new record, and the fields of one of
+    /// `T::together` from one of these three; none when neither file holds a field. What was read becomes the backup
+    /// whenever there is a main file. A file with a field that does not read is kept first, under damagedSuffix in
+    /// place of its own; a field that is missing is no damage. Each field that falls back is logged. A file that is
+    /// there but cannot be read counts as missing, and is never written over in this run.
     template <Record T>
     static std::optional<T> UniversalLoadDataByBF(const std::string& path) {
         T record{};
         const T fresh{};
-        if (!ReadByField(path, Fields::Of(record), Fields::Of(fresh))) return std::nullopt;
+        std::span<const FieldGroup> groups;
+        if constexpr (requires { T::together; }) groups = T::together;
+        if (!ReadByField(path, Fields::Of(record), Fields::Of(fresh), groups)) return std::nullopt;
         return record;
     }
 
@@ -95,6 +104,11 @@ public:
         if (!ReadRecord(path, Fields::Of(record))) return std::nullopt;
         return record;
     }
+
+    /// Before anything runs on `folder`: throws std::runtime_error naming the first of the saves and the key that they
+    /// are sealed with that is there but cannot be read, as the game would otherwise start without it and write over
+    /// it.
+    static void CheckReadable(const std::filesystem::path& folder);
 
     /// Deletes the data folder's "adc3", a cache that can be spared.
     static void DeleteAdc3();
@@ -126,12 +140,16 @@ private:
     static bool WriteRecord(const std::string& path, const Fields& record);
     static bool ReadRecord(const std::string& path, const Fields& record);
     /// Whether any field came from a file.
-    static bool ReadByField(const std::string& path, const Fields& record, const Fields& fresh);
+    static bool ReadByField(const std::string& path, const Fields& record, const Fields& fresh,
+                            std::span<const FieldGroup> groups);
+    /// None for a missing file, and for one that cannot be read, which is then kept from every write.
+    static std::optional<std::string> ReadSave(const std::string& path);
     static void KeepDamaged(const std::string& path, const std::string& bytes);
 
     static inline int heldBy_ = 0;
     static inline bool saveOwed_ = false;
     static inline bool toldOfFailure_ = false;
+    static inline std::set<std::string> unreadable_;
 
     static inline bool isFinshCallBack = false;
     static inline bool isOrganic = true;

@@ -30,11 +30,14 @@ struct DataPath {
     static inline const std::string LvAbGroupName = "uilevel";
     static inline const std::string LevelSelectIconPath = "Images/LevelSelectIcon/";
 
+    static inline const std::string PlayerDataFileName = "PlayerData";
+    static inline const std::string SecretKeyFileName = "Secret.key";
+
     static std::string LevelConfigFilePath() { return Application::DataFolder() / "LevelConfig"; }
     /// The save file and its backup add their suffixes to this.
-    static std::string PlayerDataFilePath() { return Application::DataFolder() / "PlayerData"; }
+    static std::string PlayerDataFilePath() { return Application::DataFolder() / PlayerDataFileName; }
     /// The key that a Secret is sealed with.
-    static std::string SecretKeyFilePath() { return Application::DataFolder() / "Secret.key"; }
+    static std::string SecretKeyFilePath() { return Application::DataFolder() / SecretKeyFileName; }
 };
 
 }  // namespace tessaline

@@ -5,10 +5,15 @@
 namespace tessaline {
 
 void PlayerData::Describe(Fields& fields) {
+    DescribeWith(fields, Password);
+}
+
+template <class PasswordField>
+void PlayerData::DescribeWith(Fields& fields, PasswordField& password) {
     fields("uid", uid);
     fields("adid", adid);
     fields("UserName", UserName);
-    fields("Password", Password);
+    fields("Password", password);
     fields("NickName", NickName);
     fields("setUpTime", setUpTime);
     fields("isFirstLogin", isFirstLogin);
@@ -43,9 +48,14 @@ void PlayerData::Describe(Fields& fields) {
     fields("ready_itemlv", ready_itemlv);
 }
 
-void PlayerData::RaiseNegativeCounts() {
+template void PlayerData::DescribeWith(Fields&, Secret&);
+template void PlayerData::DescribeWith(Fields&, std::string&);
+
+void PlayerData::MendScores() {
     for (int* count : {&life_score, &Bureauscore, &maxScore, &item_Score, &probTrashNum, &probBombNum})
         *count = std::max(*count, 0);
+    life_score = std::max(life_score, Bureauscore);
+    maxScore = std::max(maxScore, Bureauscore);
 }
 
 }  // namespace tessaline

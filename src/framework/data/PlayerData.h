@@ -48,9 +48,16 @@ struct PlayerData {
     std::optional<std::vector<int>> Itemlv;        ///< The board's levels, column by column; 0 is a free cell.
     std::optional<std::vector<int>> ready_itemlv;  ///< The levels in the ready area.
 
+    /// The round in play: a board, the pieces in hand and their score only make sense together.
+    static inline const std::vector<FieldGroup> together = {{"Itemlv", "ready_itemlv", "Bureauscore"}};
+
     void Describe(Fields& fields);
-    /// Counts and scores below zero, which only damage makes, become 0.
-    void RaiseNegativeCounts();
+    /// The same list, with `password` (a Secret, or a text for its sealed form) in the place of Password.
+    template <class PasswordField>
+    void DescribeWith(Fields& fields, PasswordField& password);
+    /// What only damage makes: counts and scores below zero become 0, and the lifetime and the best score rise to
+    /// the round's.
+    void MendScores();
     bool operator==(const PlayerData&) const = default;
 };
 

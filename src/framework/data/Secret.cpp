@@ -25,8 +25,10 @@ Bytes RandomBytes(int count) {
     return bytes;
 }
 
+/// None for a missing or damaged key. Throws std::system_error for one that cannot be read: a new key in its place
+/// would leave every secret sealed under it sealed for good.
 std::optional<Bytes> StoredKey() {
-    const auto key = ReadFile(DataPath::SecretKeyFilePath());
+    const auto key = ReadFileIfThere(DataPath::SecretKeyFilePath());
     if (!key || key->size() != kKeySize) return std::nullopt;
     return Bytes(key->begin(), key->end());
 }
@@ -63,19 +65,30 @@ std::string Seal(const std::string& text) {
     return hex;
 }
 
-std::string Unseal(const std::string& hex) {
+std::optional<std::string> Unseal(const std::string& hex) {
     Bytes box(hex.size() / 2);
-    if (box.size() <= kNonceSize + kTagSize) return {};
-    const auto key = StoredKey();
+    if (box.size() <= kNonceSize + kTagSize) return std::nullopt;
+    std::optional<Bytes> key;
+    try {
+        key = StoredKey();
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
     const bool opened = key && OPENSSL_hexstr2buf_ex(box.data(), box.size(), nullptr, hex.c_str(), '\0') &&
                         Transform(box, *key, Direction::Unseal);
-    return opened ? std::string(box.begin() + kNonceSize + kTagSize, box.end()) : std::string();
+    if (!opened) return std::nullopt;
+    return std::string(box.begin() + kNonceSize + kTagSize, box.end());
 }
 
 }  // namespace
 
 void FieldCodec<Secret>::Read(Secret& secret, const FieldReader& reader) {
-    secret.text = Unseal(reader.Text());
+    const std::string sealed = reader.Text();
+    if (sealed.empty()) return secret.text.clear();
+    // Read as empty, it would be written over the good copy that the backup may hold.
+    const auto text = Unseal(sealed);
+    if (!text) reader.Fail("cannot be unsealed");
+    secret.text = *text;
 }
 
 void FieldCodec<Secret>::Write(const Secret& secret, FieldWriter writer) {

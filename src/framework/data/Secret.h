@@ -7,7 +7,8 @@
 namespace tessaline {
 
 /// A text whose JSON form is sealed, with AES-GCM under a random key in a file of the data folder that only the user
-/// can read. One that cannot be sealed or unsealed comes out empty, so the record around it is never lost over it.
+/// can read. One that cannot be sealed is written empty, so the record around it is never lost over it; one that
+/// cannot be unsealed does not read, like any damaged field.
 struct Secret {
     std::string text;
 

@@ -21,6 +21,15 @@ PlayerData& Model() {
     return *DataMgr::playerData;
 }
 
+/// The cloud's copy of the model. Its password is sealed under the key of the device that saved it, which this one may
+/// not have; the model's own stands in for it, so it is read sealed and never opened.
+struct CloudSave {
+    PlayerData player;
+    std::string sealedPassword;
+
+    void Describe(Fields& fields) { player.DescribeWith(fields, sealedPassword); }
+};
+
 }  // namespace
 
 /// One run through the chain, kept alive by the request under way. The client leaves some replies unanswered, so a
@@ -38,8 +47,8 @@ public:
     void ListServers() { client_.GetServerList(Then(&LoginChain::OnServerList)); }
 
     void Load() {
-        client_.LoadData<PlayerData>([self = shared_from_this()](bool ok, const Document&, const auto& saved) {
-            if (saved) return self->Adopt(*saved);
+        client_.LoadData<CloudSave>([self = shared_from_this()](bool ok, const Document&, const auto& saved) {
+            if (saved) return self->Adopt(saved->player);
             if (ok) self->client_.GetServerTime(self->Then(&LoginChain::BeginAccount));
         });
     }
@@ -70,11 +79,11 @@ private:
     void Adopt(PlayerData saved) {
         succeeded_ = true;
         if (Model().life_score > saved.life_score) return;
-        // A password sealed on another device does not open here, and a purchase made here must not be lost.
+        // The password is the model's, and a purchase made here must not be lost.
         saved.UserName = Model().UserName;
         saved.Password = Model().Password;
         saved.isVip |= Model().isVip;
-        saved.RaiseNegativeCounts();
+        saved.MendScores();
         Model() = std::move(saved);
         DataMgr::SavaPlayerData();
         EventManager::DispatchEvent(EventName::OnPlayerDataChange);
