@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "app/DataFolderClaim.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 
@@ -40,12 +41,8 @@ void Declare(CLI::App& cli, Options& options) {
         cli.add_option_function<std::string>(name, take, help)->type_name(value);
     };
     add("--data-dir", "DIR", "The persistent data folder (default: the user's)", [&](const std::string& text) {
+        if (text.empty()) throw std::runtime_error("--data-dir takes a folder, and an empty name is none");
         options.dataDir = std::filesystem::absolute(text);
-        try {
-            MakeUsableFolder(options.dataDir);  // Before any window opens, not at the first save.
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(std::string("--data-dir: ") + error.what());
-        }
     });
     add("--size", "WxH", "The window's size (default: 540x960)",
         [&](const std::string& text) { options.size = ParseSize(text); });
@@ -69,6 +66,15 @@ int RunWithOptions(int argc, const char* const* argv, const std::string& descrip
     try {
         Declare(cli, options);
         cli.parse(argc, argv);
+        // Only now, so that --help or a bad option makes no folder; and before any window opens, not at the first save.
+        const bool named = !options.dataDir.empty();
+        if (!named) options.dataDir = Application::UserDataFolder();
+        try {
+            MakeUsableFolder(options.dataDir);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error((named ? "--data-dir: " : "") + std::string(error.what()));
+        }
+        const DataFolderClaim claim(options.dataDir);
         program(options);
         return 0;
     } catch (const CLI::Success& answer) {

@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "framework/data/PlayerData.h"
 #include "support/AppTest.h"
+#include "support/WithoutRights.h"
 
 namespace tessaline {
 namespace {
@@ -25,12 +26,21 @@ protected:
     static std::string Folder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
     Outcome Run(const std::string& command, std::string_view input = "", const std::string& dataDir = "data") {
+        return RunAfter("", fmt::format("{} --data-dir '{}'", command, dataDir), input);
+    }
+    /// `before` stands between env and the program: variables to set or unset, or a program that runs it.
+    Outcome RunAfter(const std::string& before, const std::string& command, std::string_view input = "") {
         ReplaceFile(folder / "in", input);
         const int status = std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                                   "'{}'/{} --data-dir '{}' <in >out 2>err",
-                                                   folder.Path().string(), Folder(), command, dataDir)
+                                                   "{} '{}'/{} <in >out 2>err",
+                                                   folder.Path().string(), before, Folder(), command)
                                            .c_str());
         return {WEXITSTATUS(status), *ReadFile(folder / "out"), *ReadFile(folder / "err")};
+    }
+    static void ExpectOneLine(const Outcome& outcome, const std::string& complaint, const std::string& what) {
+        EXPECT_EQ(outcome.status, 1) << what;
+        EXPECT_THAT(outcome.err, HasSubstr(complaint)) << what;
+        EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << what << ": " << outcome.err;
     }
 
     TemporaryFolder folder;
@@ -72,6 +82,78 @@ TEST_F(Programs, ADataFolderThatCannotBeUsedIsABadOption) {
             EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
         }
     }
+}
+
+TEST_F(Programs, TheUsersOwnDataFolderIsHeldToTheSameCheck) {
+    const std::string root = folder.Path();
+    ReplaceFile(folder / "file", "");
+    const std::pair<std::string, std::string> cases[] = {
+        {fmt::format("XDG_DATA_HOME='{}/file'", root), fmt::format("cannot keep files in {}/file/Tessaline", root)},
+        {fmt::format("-u XDG_DATA_HOME HOME='{}/file'", root),
+         fmt::format("cannot keep files in {}/file/.local/share/Tessaline", root)},
+        {"-u XDG_DATA_HOME -u HOME", "neither XDG_DATA_HOME nor HOME is set"},
+    };
+    for (const auto& [environment, complaint] : cases)
+        for (const char* program : {"tessaline", "tessaline-drive"})
+            ExpectOneLine(RunAfter(environment, program), complaint, environment);
+    ExpectOneLine(RunAfter("", "tessaline-drive --data-dir ''"), "an empty name is none", "--data-dir ''");
+
+    // Only a run that starts makes its folder.
+    const std::string fresh = fmt::format("XDG_DATA_HOME='{}/fresh'", root);
+    EXPECT_EQ(RunAfter(fresh, "tessaline --help").status, 0);
+    ExpectOneLine(RunAfter(fresh, "tessaline-drive --fast"), "--fast", "a bad option");
+    ExpectOneLine(RunAfter(fresh, "tessaline-drive --data-dir"), "--data-dir", "a missing folder");
+    EXPECT_FALSE(std::filesystem::exists(folder / "fresh"));
+    EXPECT_EQ(RunAfter(fresh, "tessaline-drive", "wait 1\n").status, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "fresh/Tessaline/PlayerData.txt"));
+}
+
+TEST_F(Programs, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+    namespace fs = std::filesystem;
+    for (const char* name : {"PlayerData.txt", "PlayerDatabak.txt", "Secret.key"}) {
+        const fs::path file = folder / "data" / name;
+        ReplaceFile(file, "the only copy");
+        fs::permissions(file, fs::perms::none);
+        HandOver(folder.Path());
+        for (const char* program : {"tessaline", "tessaline-drive"}) {
+            ExpectOneLine(RunAfter(AsUserWithoutRights(), fmt::format("{} --data-dir data", program), "wait 1\n"),
+                          fmt::format("cannot read {}: Permission denied", fs::absolute(file).string()), program);
+        }
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
+        fs::permissions(file, fs::perms::owner_read);
+        EXPECT_EQ(ReadFile(file), "the only copy");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data"), {}), 2) << "only the file and the lock";
+        fs::remove(file);
+    }
+}
+
+TEST_F(Programs, ASecondCopyOnOneDataFolderIsRefusedAndAKilledOneBlocksNothing) {
+    int toFirst[2], fromFirst[2];
+    ASSERT_EQ(pipe(toFirst) | pipe(fromFirst), 0);
+    const std::string program = Folder() + "/tessaline-drive", data = folder / "data";
+    const pid_t first = fork();
+    if (first == 0) {
+        dup2(toFirst[0], 0);
+        dup2(fromFirst[1], 1);
+        execl(program.c_str(), program.c_str(), "--data-dir", data.c_str(), nullptr);
+        _exit(127);
+    }
+    close(toFirst[0]);
+    close(fromFirst[1]);
+    // Once it has answered, it holds the folder.
+    ASSERT_EQ(write(toFirst[1], "wait 0.1\n", 9), 9);
+    char answer[3] = {};
+    ASSERT_EQ(read(fromFirst[0], answer, 2), 2);
+    EXPECT_STREQ(answer, "{}");
+
+    for (const char* second : {"tessaline", "tessaline-drive"})
+        ExpectOneLine(Run(second, "wait 1\n"), "another copy of the game is using " + data, second);
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    close(toFirst[1]);
+    close(fromFirst[0]);
+    const Outcome next = Run("tessaline-drive", "wait 1\n");
+    EXPECT_EQ(next.status, 0) << next.err;
 }
 
 TEST_F(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {

@@ -6,6 +6,7 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
@@ -74,6 +75,17 @@ bool Application::IsDevelopmentBuild() {
 
 const fs::path& Application::DataFolder() {
     return ThisDevice().dataFolder;
+}
+
+fs::path Application::UserDataFolder() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return fs::path(value ? value : "");
+    };
+    if (const fs::path data = variable("XDG_DATA_HOME"); data.is_absolute()) return data / ProductName();
+    if (const fs::path home = variable("HOME"); home.is_absolute()) return home / ".local" / "share" / ProductName();
+    throw std::runtime_error(
+        "there is no data folder, as neither XDG_DATA_HOME nor HOME is set; name one with --data-dir");
 }
 
 const fs::path& Application::PackageFolder() {

@@ -17,6 +17,9 @@ public:
 
     /// The persistent data folder.
     static const std::filesystem::path& DataFolder();
+    /// Where the user's data folder is by default: under $XDG_DATA_HOME, else under ~/.local/share. Makes nothing.
+    /// Throws std::runtime_error when neither says where.
+    static std::filesystem::path UserDataFolder();
     /// The installed package: the folder that holds assets/.
     static const std::filesystem::path& PackageFolder();
 

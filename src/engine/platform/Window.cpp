@@ -164,12 +164,6 @@ Window::~Window() {
     Rest::SetAlarm(nullptr);
 }
 
-std::filesystem::path Window::UserDataFolder() {
-    const OwnedText folder(SDL_GetPrefPath("", Application::ProductName().c_str()), SDL_free);
-    return std::filesystem::path(OrThrow(folder.get(), "there is no data folder; name one with --data-dir"))
-        .parent_path();
-}
-
 void Window::Describe(Device& device) const {
     device.screenSize = interior_->Pixels();
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(interior_->window.get()), &device.dotsPerInch, nullptr, nullptr);

@@ -20,9 +20,6 @@ public:
     Window(const std::string& title, std::optional<Vec2i> size);
     ~Window();
 
-    /// The user's own persistent data folder.
-    static std::filesystem::path UserDataFolder();
-
     /// Fills in what the window knows: the size, the density and how to open an address.
     void Describe(Device& device) const;
     /// Takes the sprite at a resource path.
