@@ -190,6 +190,26 @@ TEST_F(Placing, WheneverTheProgramStopsTheSavedScoresAgreeWithTheSavedBoard) {
     }
 }
 
+TEST_F(Placing, AtEveryFrameOfACascadeTheSavedScoresAgreeWithTheSavedBoard) {
+    // A placement is a piece and a point, and a merge of three turns two pieces into a point: twice the score and
+    // the pieces add up to the same sum before the drop and to three more after it, whatever the cascade has done.
+    const auto sum = [](const PlayerData& saved) {
+        return 2 * saved.Bureauscore +
+               static_cast<int>(std::ranges::count_if(*saved.Itemlv, [](int level) { return level > 0; }));
+    };
+    Begin("..2.. ..2.. 11.33 ..... .....", {1, 0});
+    const int before = sum(Saved());
+    Drop({2, 2});
+    for (int frame = 0; frame < 150; ++frame, Frames()) {
+        const PlayerData saved = Saved();
+        ASSERT_EQ(sum(saved), before + 3)
+            << "frame " << frame << ": " << LayoutOf(saved.Itemlv) << ", " << saved.Bureauscore << " points";
+        EXPECT_EQ(std::tuple(saved.life_score, saved.item_Score, saved.maxScore),
+                  std::tuple(saved.Bureauscore, saved.Bureauscore, saved.Bureauscore));
+    }
+    EXPECT_EQ(LayoutOf(Saved().Itemlv), "..... ..... ..4.. ..... .....");
+}
+
 TEST_F(Placing, TheFirstBoardAndEveryFiftyPointsAreReported) {
     Begin(kEmpty, {1, 0});
     for (const int points : {49, 1, 49, 1}) Board().ScoreChange(points);

@@ -1,4 +1,5 @@
 #include "engine/tween/Tweens.h"
+#include "framework/data/DataMgr.h"
 #include "game/board/BoardSounds.h"
 #include "game/board/Item.h"
 #include "game/board/ItemManager.h"
@@ -59,6 +60,8 @@ Task Item::LevelUp() {
     Object().BringToFront();
     rising_ = false;
     SetLevel(numLv + 1);
+    // The board last written may be from before this merge began, when the pieces it took were still on it.
+    ItemManager::Instance()->WriteLayout(*DataMgr::playerData);
     board.ScoreChange(1);
 
     co_await LvUpAn();
