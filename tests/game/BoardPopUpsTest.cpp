@@ -12,6 +12,8 @@ constexpr std::string_view kSome = "..... .3... ..... ...5. 1....";
 constexpr std::string_view kFull = "12121 21212 12121 21212 12121";
 /// A level 1 on the free cell, (2, 2), merges with nothing and ends the round.
 constexpr std::string_view kOneFree = "45454 54545 45.54 54545 45454";
+/// A level 1 on (2, 2) fills the board and merges with the ones beside it into a two, which merges no further.
+constexpr std::string_view kLastCellMerges = "45454 54545 11.54 54545 45454";
 
 class BoardPopUps : public BoardTest {
 protected:
@@ -131,6 +133,54 @@ TEST_F(BoardPopUps, OnceTheRoundIsOverTheBoardsButtonsOpenNothing) {
     EXPECT_EQ(State(), GAME);
     Choose("BombBtn");
     EXPECT_TRUE(Shown("UILevelUp"));
+}
+
+TEST_F(BoardPopUps, TheRoundIsOverFromTheDropThatFillsTheLastCell) {
+    Begin(kOneFree, {1, 0});
+    Drop({2, 2});
+    driver->Down(PixelOf(Get("BombBtn")));  // Before the board's step has had a frame to decide.
+    driver->Up();
+    EXPECT_EQ(PopUpObjects(), 0);
+    Wait(1.5);
+    ASSERT_TRUE(Shown("UIGameOver"));
+    Choose("retryBtn");
+    EXPECT_EQ(PopUpObjects(), 0);
+
+    Begin(kLastCellMerges, {1, 0});
+    Drop({2, 2});
+    driver->Down(PixelOf(Get("BombBtn")));
+    EXPECT_TRUE(Shown("UILevelUp"));
+}
+
+TEST_F(BoardPopUps, TheRoundIsOverOnceTheMergesOnAFullBoardHaveSettled) {
+    for (const std::string button : {"TrashBtn", "PauseBtn", "MenuBtn", "BombBtn", "a bomb held through the merge"}) {
+        SCOPED_TRACE(button);
+        const bool holdsBomb = !button.ends_with("Btn");
+        player.probBombNum = holdsBomb ? 1 : 0;
+        Begin(kLastCellMerges, {1, 0});
+        Drop({2, 2});
+        // The cells that the merge frees are filled again while it runs.
+        for (const auto& [cell, level] : {std::pair{Cell{1, 2}, 6}, {Cell{0, 2}, 7}}) {
+            for (const auto& piece : Board().ReadyPieces()) piece->Object().Destroy();
+            Board().LoadReadyItem(1, level, 0);
+            Drop(cell);
+        }
+        if (holdsBomb) {
+            driver->Down(PixelOf(Get("BombBtn")));
+            driver->Move(PixelOfCell({4, 4}));
+        }
+        ASSERT_FALSE(Board().IsAtRest());
+        ASSERT_TRUE(WaitUntil([] { return Board().IsAtRest(); }));
+        holdsBomb ? driver->Up() : Tap(button);
+        EXPECT_EQ(PopUpObjects(), 0);
+        EXPECT_EQ(LayoutOf(Saved().Itemlv), "45454 54545 76254 54545 45454");
+        EXPECT_EQ(Player().probBombNum, player.probBombNum);
+
+        Wait(1.5);
+        ASSERT_TRUE(Shown("UIGameOver"));
+        Choose("retryBtn");
+        EXPECT_EQ(PopUpObjects(), 0);
+    }
 }
 
 TEST_F(BoardPopUps, TheGiftIsClaimedOrDeclinedBehindAnAd) {

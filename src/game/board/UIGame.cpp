@@ -155,7 +155,7 @@ void UIGame::OnPauseBtnClick(const PointerEvent&) {
 }
 
 bool UIGame::OpenPopUp(const std::string& name) {
-    if (const auto board = Instance(); board && board->roundOver_) return false;
+    if (const auto board = Instance(); board && board->IsRoundOver()) return false;
     ItemManager::Instance()->state = ItemManager::GameState::UI;
     UIManager::Instance()->OpenUI(name, true);
     return true;

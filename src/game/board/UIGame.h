@@ -101,6 +101,8 @@ public:
     bool IsLost() const;
     /// No merge is running, and no piece is on its way off the board.
     bool IsAtRest() const;
+    /// From the moment no cell is free and no merge runs, before OnFrame has decided, and until the next round.
+    bool IsRoundOver() const;
     void GameOverAn(Item& item);
     void GameOverAnEnd();
     /// Clears the board for a new round.

@@ -48,7 +48,7 @@ std::vector<Handle<Grid>> UIGame::DropCells() const {
 }
 
 bool UIGame::IsOverBin() const {
-    if (roundOver_) return false;  // A full board that was restored still shows its ready pieces.
+    if (IsRoundOver()) return false;  // A full board that was restored still shows its ready pieces.
     return std::ranges::any_of(ReadyPieces(), [](const Handle<Item>& piece) { return piece->delete_; });
 }
 

@@ -48,7 +48,7 @@ void UIGame::ReadyDel() {
 
 void UIGame::Bomb(Item& piece) {
     // The tutorial needs its pieces, and a round that is over cannot be rescued.
-    if (!piece.IsAtRest() || InTutorial() || roundOver_ || IsUnderPopUp()) return;
+    if (!piece.IsAtRest() || InTutorial() || IsRoundOver() || IsUnderPopUp()) return;
     const DataMgr::OneSave wholeMove;
     bombAn->Object().SetLocalPosition(piece.Object().LocalPosition());
     bombAn->Play("bomb");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/tween/Tweens.h"
 #include "framework/data/DataMgr.h"
@@ -53,6 +54,13 @@ bool UIGame::IsLost() const {
 bool UIGame::IsAtRest() const {
     return std::ranges::all_of(Items->Children(),
                                [](const auto& child) { return child->template FirstComponent<Item>()->IsAtRest(); });
+}
+
+bool UIGame::IsRoundOver() const {
+    // By the cells and not by IsLost, which also counts the pieces that a new round is clearing away.
+    const bool full = std::ranges::none_of(AllCells(), std::bind_front(&UIGame::GridIsNull, this));
+    return roundOver_ ||
+           (full && std::ranges::none_of(PlacedPieces(), [](const Handle<Item>& piece) { return piece->is_link; }));
 }
 
 void UIGame::StartGameOver() {
