@@ -15,6 +15,8 @@ namespace {
 
 // In a window, slow enough that a person can pause a download.
 constexpr std::size_t kDownloadBytesPerSecond = 2 << 20;
+/// The backend's, in the data folder.
+constexpr const char* kFolder = "stand-in";
 
 bool SettingsNameAStandIn() {
     const auto& settings = VorlanFW::VrlFWSettings::Instance();
@@ -25,6 +27,8 @@ bool SettingsNameAStandIn() {
 }  // namespace
 
 void WebStandIn::Start(Engine& engine) {
+    // Reserved even when another program's backend keeps its database here, or none does this time.
+    ReserveFile(engine.device.dataFolder / kFolder);
     if (!external_ && !SettingsNameAStandIn()) return;
     Device& device = engine.device;
     try {
@@ -38,8 +42,7 @@ void WebStandIn::Start(Engine& engine) {
 
 std::string WebStandIn::StartBackend(Engine& engine) {
     const auto& settings = VorlanFW::VrlFWSettings::Instance();
-    options.folder = engine.device.dataFolder / "stand-in";
-    ReserveFile(options.folder);
+    options.folder = engine.device.dataFolder / kFolder;
     options.sdkKey = VorlanSDK::Config::Key();
     options.serverKey = settings.Key;
     options.serverName = settings.正式服服务器名称;

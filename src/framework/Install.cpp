@@ -23,8 +23,12 @@ namespace tessaline {
 void InstallFramework(Engine& engine) {
     DataMgr::Reset();
     DataMgr::network = &VorlanFW::Network::instance();
-    ReserveFile(DataPath::PlayerDataFilePath() + DataMgr::txtSuffix);
-    ReserveFile(DataPath::PlayerDataFilePath() + DataMgr::bakSuffix);
+    // Every file the game keeps, whether or not this run writes it.
+    const std::string save = DataPath::PlayerDataFilePath();
+    ReserveFile(save + DataMgr::txtSuffix);
+    ReserveFile(save + DataMgr::bakSuffix);
+    ReserveFile(save + DataMgr::damagedSuffix);
+    ReserveFile(save + ".lock");
     ReserveFile(DataPath::SecretKeyFilePath());
     EventManager::Reset();
     UIEventListener::ClickListenerHandle = nullptr;

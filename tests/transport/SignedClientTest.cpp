@@ -114,6 +114,51 @@ TEST_F(SignedClientThreads, ACacheKeyCannotLeaveTheDataFolder) {
     }
 }
 
+// The backend here is another program's: this run never writes the stand-in's folder, but that program may.
+TEST_F(SignedClientThreads, NoNameThatAReplyChoosesReachesAFileTheGameKeeps) {
+    using VorlanFW::Network;
+    using Report = Network::DownloadData;
+    PretendLoggedIn();
+    for (const std::string name : {"PlayerData.damaged.txt", "PlayerData.lock", "stand-in/backend.db"}) {
+        SCOPED_TRACE(name);
+        host.Play([name](const Request& request) {
+            if (request.method == "HEAD") return ScriptedHost::Http(200, "", "Content-Length: 7\r\n");
+            if (request.method == "GET") return ScriptedHost::Http(200, "hostile");
+            const std::string act = request.Query()["act"];
+            if (act == "gameexcel") return Signed(request, R"({"code":1,"data":[{"ver":1,"abname":")" + name + "\"}]}");
+            if (act == "login") {
+                return Signed(request, R"({"code":1,"sid":"2","scode":"s2","t":"T","country":"US","continent":"/../)" +
+                                           name + "\"}");
+            }
+            return Signed(request, R"({"code":1,"list":[]})");
+        });
+
+        // As a bundle.
+        std::vector<Network::UpdateList> list;
+        Net().CheckUpdate("updatetest", [&](bool, const auto& listed) { list = listed; });
+        Frames(3);
+        std::vector<Report> reports;
+        Net().DownloadUpdate(list, [&](const Report& report) { reports.push_back(report); });
+        Frames(5);
+        EXPECT_THAT(reports, ElementsAre(Report{1, 1, name}));
+        EXPECT_FALSE(fs::exists(dataFolder / name));
+
+        // As a cache key, through the continent that a login brings.
+        ReplaceFile(dataFolder / name, "precious");
+        Net().Login("ann", "password", Note());
+        EXPECT_EQ(Outcome(), "ok 1");
+        const auto& user = Net().userdata;
+        Net().GetPMCache(0, 1, user.country, user.continent, Note());
+        EXPECT_EQ(Outcome(), "ok 1");
+        EXPECT_EQ(ReadFile(dataFolder / name), "precious");
+        Net().ClearTempRankData(1, user.country, user.continent);
+        EXPECT_EQ(ReadFile(dataFolder / name), "precious");
+
+        EXPECT_THAT(TakeErrors(),
+                    testing::AllOf(SizeIs(4), testing::Each(HasSubstr("is one of the game's own files"))));
+    }
+}
+
 TEST_F(SignedClientThreads, ACachedRequestFallsBackOnTheLastGoodReply) {
     const auto ask = [this] {
         Net().Post(std::string(kUrl) + "&pass=P1&secret=P2&gamedata_pwd=P3&code=x", 0, 0, {}, "table", Note());
