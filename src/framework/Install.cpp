@@ -28,7 +28,8 @@ void InstallFramework(Engine& engine) {
     ReserveFile(save + DataMgr::txtSuffix);
     ReserveFile(save + DataMgr::bakSuffix);
     ReserveFile(save + DataMgr::damagedSuffix);
-    ReserveFile(save + ".lock");
+    ReserveFile(save + "bak" + DataMgr::damagedSuffix);
+    ReserveFile(save + DataMgr::lockSuffix);
     ReserveFile(DataPath::SecretKeyFilePath());
     EventManager::Reset();
     UIEventListener::ClickListenerHandle = nullptr;

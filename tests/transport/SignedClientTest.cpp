@@ -119,7 +119,8 @@ TEST_F(SignedClientThreads, NoNameThatAReplyChoosesReachesAFileTheGameKeeps) {
     using VorlanFW::Network;
     using Report = Network::DownloadData;
     PretendLoggedIn();
-    for (const std::string name : {"PlayerData.damaged.txt", "PlayerData.lock", "stand-in/backend.db"}) {
+    for (const std::string name :
+         {"PlayerData.damaged.txt", "PlayerDatabak.damaged.txt", "PlayerData.lock", "stand-in/backend.db"}) {
         SCOPED_TRACE(name);
         host.Play([name](const Request& request) {
             if (request.method == "HEAD") return ScriptedHost::Http(200, "", "Content-Length: 7\r\n");
