@@ -57,7 +57,8 @@ void Play(const Options& options) {
             window.PumpEvents(app.engine);
         }
         const auto now = Clock::now();
-        app.engine.RunFrame(Seconds(now - std::exchange(last, now)), rested);
+        app.engine.Rest(rested);
+        app.engine.RunFrame(Seconds(now - std::exchange(last, now)) - rested);
         speaker.Update();
         window.Present();
     }

@@ -20,6 +20,8 @@ protected:
     void OnEnable() override { wasDevelopment_ = std::exchange(Engine::Current().device.developmentBuild, true); }
     void OnDisable() override { Engine::Current().device.developmentBuild = wasDevelopment_; }
 
+    /// Only keys move it.
+    double NextFrameIn() const override { return Rest::kNever; }
     /// The two keys that the result page names.
     void OnFrame() override {
         const Input& input = Input::Current();

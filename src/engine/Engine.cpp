@@ -57,9 +57,10 @@ void Engine::Start(const std::string& sceneName) {
     Guarded([this] { afterFirstScene.Invoke(); });
 }
 
-void Engine::RunFrame(double seconds, double rested) {
+void Engine::RunFrame(double seconds) {
     Rest::StartFrame();
-    Time::Advance(seconds, rested);
+    Time::Advance(seconds);
+    Guarded([this] { onTimeAdvanced.Invoke(); });
     Guarded([this] { onFrameStart.Invoke(); });
     Input::Current().Dispatch();
     Time::RunFixedSteps([this] {

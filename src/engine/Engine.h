@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/Device.h"
+#include "engine/platform/Time.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Timeline.h"
@@ -33,8 +34,11 @@ public:
 
     /// Loads the first scene and raises afterFirstScene. Throws std::runtime_error for a missing or faulty scene.
     void Start(const std::string& sceneName);
-    /// One frame, `seconds` after the last, of which the loop slept `rested` while nothing was due.
-    void RunFrame(double seconds, double rested = 0);
+    /// One frame, `seconds` after the last frame or rest.
+    void RunFrame(double seconds);
+    /// `seconds` in which nothing was due and the loop slept: the clocks move on, and the next frame, which hands out
+    /// whatever ended the rest, counts them in Time::Rested and not in its Delta.
+    void Rest(double seconds) { Time::Rest(seconds); }
     /// Seconds of real time until a frame is due: 0 for the next one, Rest::kNever while nothing waits but for what
     /// comes from outside. In between, the loop may sleep.
     double SecondsUntilDue() const;
@@ -52,6 +56,9 @@ public:
     Timeline timeline;
 
     Event<> afterFirstScene;
+    /// Right after the clocks have moved on, before anything else in the frame: for clocks of one's own, which must
+    /// not lag behind when the frame hands out what ended a rest.
+    Event<> onTimeAdvanced;
     /// Before the input of each frame: where replies from outside are taken in.
     Event<> onFrameStart;
     /// See Settle. Listeners block until they have nothing under way.

@@ -23,7 +23,6 @@ void VrlFW::OnCreate() {
 }
 
 void VrlFW::OnFrame() {
-    ClientHost::OnFrame();
     std::vector<LogMessage> messages;
     {
         const std::lock_guard guard(lock_);
@@ -38,7 +37,7 @@ void VrlFW::OnSecond() {
 
 double VrlFW::NextFrameIn() const {
     const std::lock_guard guard(lock_);
-    return unreported_.empty() ? ClientHost::NextFrameIn() : 0;
+    return unreported_.empty() ? Rest::kNever : 0;
 }
 
 void VrlFW::HandleMessage(const std::string& logString, const std::string& logStackTrace, LogType logType) {

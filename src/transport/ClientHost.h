@@ -25,12 +25,14 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnFrame() override;
     /// Once a frame at most, but for the seconds that the loop slept through, which are all made up in the frame after.
     /// The rest of a long frame is made up in the next ones.
     virtual void OnSecond() = 0;
 
 private:
+    /// At the start of each frame.
+    void Tick();
+
     double lastFrame_ = 0;
 };
 

@@ -29,6 +29,29 @@ public:
     double wokeAt = -1;
 };
 
+/// Counts its steps, and says nothing of when it is due.
+class Stepper : public Component {
+public:
+    int frames = 0;
+
+protected:
+    void OnLateFrame() override { ++frames; }
+};
+
+class StepperThatWaitsForInput : public Stepper {
+public:
+    float delta = -1;
+    double rested = -1;
+
+protected:
+    void OnLateFrame() override {
+        Stepper::OnLateFrame();
+        delta = Time::Delta();
+        rested = Time::Rested();
+    }
+    double NextFrameIn() const override { return Rest::kNever; }
+};
+
 class Rested : public AppTest {
 protected:
     Rested() { Launch("Blank"); }
@@ -107,6 +130,37 @@ TEST_F(Rested, EachKindOfWaitSaysWhenItIsDueAndNothingElseAsksForAFrame) {
     }
 }
 
+TEST_F(Rested, AComponentWithAStepOfItsOwnIsDueEveryFrameUnlessItSaysOtherwise) {
+    SceneObject& it = Spawn("{}");
+    it.AddComponent<Napper>();  // No step of its own.
+    Frames();
+    EXPECT_EQ(Due(), Rest::kNever);
+    const Stepper& stepper = it.AddComponent<Stepper>();
+    Wait(1);
+    EXPECT_EQ(stepper.frames, 60);
+    EXPECT_EQ(Due(), 0);
+    it.Destroy();
+
+    const Stepper& waiting = Spawn("{}").AddComponent<StepperThatWaitsForInput>();
+    Wait(1);
+    EXPECT_EQ(waiting.frames, 1);
+    EXPECT_EQ(Due(), Rest::kNever);
+}
+
+TEST_F(Rested, TheInputThatEndsARestComesInAFrameAsLongAsAnyOther) {
+    const StepperThatWaitsForInput& stepper = Spawn("{}").AddComponent<StepperThatWaitsForInput>();
+    Wait(1);
+    const double before = Time::Now();
+    const auto frames = stepper.frames;
+    Wait(2);
+    EXPECT_EQ(stepper.frames, frames + 1) << "the wait runs its first frame and sleeps through the rest";
+    driver->Down({10, 10});
+    EXPECT_EQ(stepper.frames, frames + 2);
+    EXPECT_FLOAT_EQ(stepper.delta, kFrame);
+    EXPECT_NEAR(stepper.rested, 2 - kFrame, 1e-9);
+    EXPECT_NEAR(Time::Now() - before, 2 + kFrame, 1e-9);
+}
+
 TEST_F(Rested, AStretchWithNothingDueIsOneFrameThatLandsOnTheFrameThatWouldHaveCome) {
     for (const double seconds : {0.5, 1.0, 2.35}) {
         Napper& napper = Spawn("{}").AddComponent<Napper>();
@@ -143,16 +197,23 @@ TEST_F(RestedGame, TheMainScreenAndTheBoardAtRestNeedNoFrameAndTheTutorialDoes) 
 
 TEST_F(RestedGame, TenHoursAtRestPassInAFewFramesAndTheServerClocksKeepRealTime) {
     Wait(3);
+    Frames();  // Which catches the clocks up with the rest that the wait ended in.
     const auto frame = Time::Frame();
     const std::int64_t sdkClock = VorlanSDK::VorlanApp::cursertime;
     const std::int64_t serverClock = VorlanFW::Network::instance().cursertime;
     constexpr int kTenHours = 10 * 60 * 60;
     Wait(kTenHours);
     EXPECT_LE(Time::Frame() - frame, 3);
-    EXPECT_NEAR(VorlanSDK::VorlanApp::cursertime - sdkClock, kTenHours, 1);
-    EXPECT_NEAR(VorlanFW::Network::instance().cursertime - serverClock, kTenHours, 1);
 
+    // The press that ends the rest, and the replies taken in with it, find the clocks caught up.
+    std::int64_t sdkClockSeen = 0, serverClockSeen = 0;
+    driver->app.engine.onFrameStart.Add([&] {
+        sdkClockSeen = VorlanSDK::VorlanApp::cursertime;
+        serverClockSeen = VorlanFW::Network::instance().cursertime;
+    });
     Tap("StartBtn");
+    EXPECT_NEAR(sdkClockSeen - sdkClock, kTenHours, 1);
+    EXPECT_NEAR(serverClockSeen - serverClock, kTenHours, 1);
     Wait(1);
     EXPECT_TRUE(Shown("UIGame"));
 }

@@ -21,6 +21,27 @@ TEST_F(AudioChannels, ASoundPlaysOnItsChannelAndAMissingClipChangesNothing) {
     EXPECT_FALSE(Channel(3).IsPlaying());
 }
 
+TEST_F(AudioChannels, AClickIsHeardWholeHoweverLongThePressWasHeld) {
+    // A press held still lets the loop sleep, and the release that wakes it plays the click.
+    Wait(2);
+    std::optional<int> tapped;
+    for (const double held : {0.0, 0.5, 3.0}) {
+        SCOPED_TRACE(held);
+        driver->Down(PixelOf(Get("BG/SettingBtn")));
+        Wait(held);
+        const int plays = Channel(5).Plays();
+        driver->Up();
+        ASSERT_EQ(Channel(5).Plays(), plays + 1);
+        int frames = 0;
+        for (; Channel(5).IsPlaying() && frames < 60; ++frames) Frames();
+        EXPECT_EQ(frames, tapped.value_or(frames));
+        EXPECT_NEAR(frames / 60.0, Channel(5).clip->Seconds(), 2.5 / 60);
+        tapped = frames;
+        Tap("btnClose");
+        Wait(1);
+    }
+}
+
 TEST_F(AudioChannels, ThereAreSixEvenWhileMuted) {
     Audio().SetIsMute(true);
     Audio().PlayAudioByResources("land", false, 5);

@@ -39,6 +39,7 @@ AppTest::~AppTest() {
 void AppTest::Prepare() {
     Quit();
     driver = std::make_unique<Driver>(options, device);
+    if (onPrepare) onPrepare(*driver);
 }
 
 void AppTest::Launch(const std::string& scene) {

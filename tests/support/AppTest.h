@@ -57,6 +57,8 @@ protected:
     /// Read by Prepare and Launch.
     Options options;
     Device device;
+    /// Called with every driver that Prepare makes.
+    std::function<void(Driver&)> onPrepare;
 
 private:
     mutable std::mutex logLock_;

@@ -41,19 +41,38 @@ void Driver::Start(const std::string& scene) {
 void Driver::Frame() {
     if (Application::IsQuitting()) return;
     app.engine.Settle();
-    app.engine.RunFrame(kFrameSeconds);
+    RunFrames(1);
+    if (afterFrame) afterFrame(false);
 }
 
 void Driver::Wait(double seconds) {
-    for (auto frames = std::ceil((seconds - kTimeTolerance) / kFrameSeconds); frames > 0;) {
+    auto frames = std::ceil((seconds - kTimeTolerance) / kFrameSeconds);
+    // The first frame takes in whatever the caller changed since the last one.
+    if (!neverSleeps && frames-- > 0) Frame();
+    while (frames > 0) {
         if (Application::IsQuitting()) return;
         app.engine.Settle();
-        // The frames in which nothing would be due pass as one, which lands on the frame that would come first.
+        // The frames in which nothing would be due pass as one, which lands on the frame that would come first. A
+        // stretch that nothing ends before the wait does is slept through, into the frame that comes next: there the
+        // window hands out the input that wakes it.
         const double due = app.engine.SecondsUntilDue();
-        const double span = std::clamp(std::ceil((due - kTimeTolerance) / kFrameSeconds), 1.0, frames);
-        app.engine.RunFrame(span * kFrameSeconds, (span - 1) * kFrameSeconds);
+        const double span = std::max(std::ceil((due - kTimeTolerance) / kFrameSeconds), 1.0);
+        if (neverSleeps) {
+            RunFrames(1);
+            if (afterFrame) afterFrame(span > 1);
+            --frames;
+            continue;
+        }
+        if (span > frames) return app.engine.Rest(frames * kFrameSeconds);
+        RunFrames(span);
+        if (afterFrame) afterFrame(false);
         frames -= span;
     }
+}
+
+void Driver::RunFrames(double span) {
+    app.engine.Rest((span - 1) * kFrameSeconds);
+    app.engine.RunFrame(kFrameSeconds);
 }
 
 void Driver::Down(Vec2 position) {

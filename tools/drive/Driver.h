@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     /// One frame. Answers from the SDK and the web that are already under way get to arrive first.
     void Frame();
     /// Frames for `seconds`, as Frame runs them; a stretch in which nothing is due passes in one frame, as the window
-    /// sleeps through it.
+    /// sleeps through it. One that lasts to the end of the wait is slept into the next frame, as in the window.
     void Wait(double seconds);
 
     // One event, then one frame.
@@ -50,8 +51,15 @@ public:
     void Shot(const std::filesystem::path& file);
 
     App app;
+    /// For checking rest: every frame runs, as in a loop that never sleeps.
+    bool neverSleeps = false;
+    /// After each frame, told whether a loop that sleeps would have slept through it.
+    std::function<void(bool sleptThrough)> afterFrame;
 
 private:
+    /// One frame after `span` - 1 frames in which nothing was due.
+    void RunFrames(double span);
+
     Camera camera_;
 };
 

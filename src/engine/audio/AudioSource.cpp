@@ -31,16 +31,21 @@ void AudioSource::Describe(Fields& fields) {
 void AudioSource::Play() {
     if (!clip || !IsRunning()) return;
     state_ = State::Playing;
-    played_ = 0;
+    played_ = playedBefore_ = 0;
+    playingSince_ = Time::Unscaled();
     ++plays_;
 }
 
 void AudioSource::Pause() {
-    if (IsPlaying()) state_ = State::Paused;
+    if (!IsPlaying()) return;
+    state_ = State::Paused;
+    playedBefore_ = PlayedNow();
 }
 
 void AudioSource::Resume() {
-    if (IsPaused()) state_ = State::Playing;
+    if (!IsPaused()) return;
+    state_ = State::Playing;
+    playingSince_ = Time::Unscaled();
 }
 
 void AudioSource::OnEnable() {
@@ -53,16 +58,21 @@ void AudioSource::OnDisable() {
     Stop();
 }
 
+double AudioSource::PlayedNow() const {
+    return playedBefore_ + Time::Unscaled() - playingSince_;
+}
+
 double AudioSource::NextFrameIn() const {
     if (!IsPlaying() || (clip && loop)) return Rest::kNever;
-    return clip ? std::max(clip->Seconds() - played_, 0.0) : 0;
+    // On the clock, which a rest moves on too; the frame that ends a rest is no longer than any other.
+    return clip && played_ < clip->Seconds() - kTimeTolerance ? std::max(clip->Seconds() - PlayedNow(), 0.0) : 0;
 }
 
 void AudioSource::OnFrame() {
     if (!IsPlaying()) return;
-    // Tested before it is advanced, so that even after a long frame a clip is not over before it was heard.
-    if (!clip || (!loop && played_ >= clip->Seconds())) return Stop();
-    played_ += Time::UnscaledDelta();
+    // Tested before it is brought up to date, so that even after a long frame a clip is not over before it was heard.
+    if (!clip || (!loop && played_ >= clip->Seconds() - kTimeTolerance)) return Stop();
+    played_ = PlayedNow();
 }
 
 }  // namespace tessaline

@@ -41,7 +41,11 @@ private:
     enum class State { Stopped, Playing, Paused };
 
     State state_ = State::Stopped;
-    double played_ = 0;
+    double PlayedNow() const;
+
+    double played_ = 0;        ///< As of its last frame.
+    double playedBefore_ = 0;  ///< Before it was last resumed.
+    double playingSince_ = 0;  ///< Unscaled time.
     int plays_ = 0;
 };
 

@@ -11,7 +11,8 @@ namespace {
 constexpr double kLongestFrame = 1;
 
 struct Clocks {
-    double game = 0, unscaled = 0, real = 0, fixed = 0, rested = 0;
+    double game = 0, unscaled = 0, real = 0, fixed = 0;
+    double rested = 0, restedSinceFrame = 0;  ///< Before this frame, and since it.
     float delta = 0, unscaledDelta = 0, scale = 1;
     std::int64_t frame = 0;
 } clocks;
@@ -60,12 +61,19 @@ void Time::Reset() {
     clocks = {};
 }
 
-void Time::Advance(double seconds, double rested) {
-    rested = std::clamp(rested, 0.0, seconds);
-    const double counted = std::min(seconds - rested, kLongestFrame) + rested;
+void Time::Rest(double seconds) {
+    seconds = std::max(seconds, 0.0);
     // No fixed step was due while the loop slept: they would only repeat the last.
-    clocks.fixed += std::floor(rested * clocks.scale / kFixedStep) * kFixedStep;
-    clocks.rested = rested;
+    clocks.fixed += std::floor(seconds * clocks.scale / kFixedStep) * kFixedStep;
+    clocks.restedSinceFrame += seconds;
+    clocks.real += seconds;
+    clocks.unscaled += seconds;
+    clocks.game += seconds * clocks.scale;
+}
+
+void Time::Advance(double seconds) {
+    const double counted = std::min(std::max(seconds, 0.0), kLongestFrame);
+    clocks.rested = std::exchange(clocks.restedSinceFrame, 0.0);
     ++clocks.frame;
     clocks.real += seconds;
     clocks.unscaled += counted;

@@ -13,7 +13,8 @@ public:
 
     /// Game time: scaled, and it skips most of a long stall.
     static double Now();
-    /// Game time since the last frame; kFixedStep inside a fixed step.
+    /// Game time since the last frame, but for the time the loop slept before this one: nothing that starts in the
+    /// frame that ends a rest jumps by it. kFixedStep inside a fixed step.
     static float Delta();
     static float Scale();
     static void SetScale(float scale);
@@ -34,9 +35,11 @@ private:
     friend class Engine;
 
     static void Reset();
-    /// A long frame counts as kLongestFrame, as a stall would otherwise make everything jump; the `rested` part of it
-    /// counts in full, as nothing was due then.
-    static void Advance(double seconds, double rested);
+    /// Time in which nothing was due and no frame ran. It counts in full on the clocks, and reaches the next frame as
+    /// Rested, never as Delta.
+    static void Rest(double seconds);
+    /// A long frame counts as kLongestFrame, as a stall would otherwise make everything jump.
+    static void Advance(double seconds);
     static void RunFixedSteps(const std::function<void()>& step);
 };
 

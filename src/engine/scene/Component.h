@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/Event.h"
@@ -54,13 +55,17 @@ protected:
     virtual void OnPause(bool /*paused*/) {}
     /// Seconds of unscaled time until OnFixedStep, OnFrame or OnLateFrame has work to do: 0 for the next frame,
     /// Rest::kNever while only what comes from outside (input, another thread, another step) can give it some. The loop
-    /// sleeps until the soonest; the steps may still run in between, as they do whenever some other part is due.
-    virtual double NextFrameIn() const { return Rest::kNever; }
+    /// sleeps until the soonest; the steps may still run in between, as they do whenever some other part is due. By
+    /// default a component with any of those steps of its own is due every frame, so one that says nothing is never
+    /// frozen by a rest.
+    virtual double NextFrameIn() const { return stepsEveryFrame_ ? 0 : Rest::kNever; }
 
 private:
     friend class Scene;
     friend class SceneObject;
     friend class TemplateLoader;
+    template <class T>
+    friend std::unique_ptr<Component> MakeComponent();
 
     /// Runs the creation, enable or disable step that the flags now call for.
     void CatchUp();
@@ -73,7 +78,27 @@ private:
     bool created_ = false;
     bool running_ = false;
     bool started_ = false;
+    bool stepsEveryFrame_ = false;
 };
+
+/// Whether T has a step of its own that comes every frame: OnFixedStep, OnFrame or OnLateFrame, overridden anywhere
+/// below Component. Asked from a class derived from T, which may name T's protected steps.
+template <class T>
+struct HasFrameSteps : T {
+    static constexpr bool Value() {
+        using Inherited = void (Component::*)();
+        return !std::is_same_v<decltype(&HasFrameSteps::OnFixedStep), Inherited> ||
+               !std::is_same_v<decltype(&HasFrameSteps::OnFrame), Inherited> ||
+               !std::is_same_v<decltype(&HasFrameSteps::OnLateFrame), Inherited>;
+    }
+};
+
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+    auto component = std::make_unique<T>();
+    static_cast<Component&>(*component).stepsEveryFrame_ = HasFrameSteps<T>::Value();
+    return component;
+}
 
 /// A handle to `component` that keeps its type, for a callback that may come after the component is gone.
 template <class T>

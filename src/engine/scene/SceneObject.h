@@ -16,10 +16,9 @@ class Component;
 
 using ComponentFactory = std::unique_ptr<Component> (*)();
 
+/// Defined with Component.
 template <class T>
-std::unique_ptr<Component> MakeComponent() {
-    return std::make_unique<T>();
-}
+std::unique_ptr<Component> MakeComponent();
 
 /// Where a rectangle sits in its parent's. Anchors and pivot are shares of a rectangle, (0, 0) being the bottom left.
 struct Placement {

@@ -16,6 +16,8 @@ public:
 
 protected:
     void OnLateFrame() override;
+    /// Pop-ups open and close only in frames that run for their own reasons.
+    double NextFrameIn() const override { return Rest::kNever; }
 
 private:
     void SetCovered(const Handle<CanvasGroup>& popUp, bool covered);

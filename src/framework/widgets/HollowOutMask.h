@@ -18,6 +18,8 @@ protected:
     void OnCreate() override { _cacheTrans = Object(); }
     /// Late, so that the window does not trail a tween by a frame.
     void OnLateFrame() override;
+    /// Its target moves only in frames that run for their own reasons.
+    double NextFrameIn() const override { return Rest::kNever; }
     void PopulateMesh(Mesh& mesh) override;
 
 private:

@@ -17,6 +17,8 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
+    /// Only touches move it.
+    double NextFrameIn() const override { return Rest::kNever; }
 
 private:
     /// The scale and the fingers' distance when the pinch began.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Time.h"
+#include "engine/scene/Timeline.h"
 
 namespace tessaline {
 
@@ -12,6 +13,7 @@ void UIInterstitialAdsTip::OnCreateUI() {
 
 void UIInterstitialAdsTip::OnOpenUI() {
     cd = 2;
+    nextSecondAt_ = Time::Now() + 1;
     txtTips->SetText("The Ads is not ready yet");
 }
 
@@ -21,13 +23,16 @@ void UIInterstitialAdsTip::OnCloseUI() {
 }
 
 double UIInterstitialAdsTip::NextFrameIn() const {
-    return std::max(1 - deltaTime, 0.f) / Time::Scale();
+    if (Time::Scale() <= 0) return Rest::kNever;
+    return std::max(nextSecondAt_ - Time::Now(), 0.0) / Time::Scale();
 }
 
 void UIInterstitialAdsTip::OnFrame() {
-    deltaTime += Time::Delta();
-    if (deltaTime < 1) return;
+    // Counted on the clock, which a rest moves on too; the frame that ends a rest is no longer than any other.
+    deltaTime = static_cast<float>(Time::Now() - (nextSecondAt_ - 1));
+    if (deltaTime < 1 - kTimeTolerance) return;
     deltaTime -= 1;
+    nextSecondAt_ += 1;
     if (--cd <= 0) DoCloseUI();
 }
 

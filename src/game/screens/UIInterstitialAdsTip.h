@@ -19,8 +19,9 @@ protected:
 
 private:
     Handle<Text> txtTips;
-    int cd = 3;           ///< Whole seconds left.
-    float deltaTime = 0;  ///< Gathered towards the next whole second.
+    int cd = 3;                ///< Whole seconds left.
+    float deltaTime = 0;       ///< Gathered towards the next whole second.
+    double nextSecondAt_ = 0;  ///< Game time.
 };
 
 }  // namespace tessaline
