@@ -115,6 +115,13 @@ protected:
         return reports_.back();
     }
 
+    /// What the report of an error `message` says between its header and its stack trace.
+    std::string ReportedMessage(const std::string& message) {
+        const std::string report = Report(message);
+        const std::size_t from = report.starts_with(Header()) ? Header().size() : 0;
+        return report.substr(from, report.rfind("\nstack trace: ") - from);
+    }
+
     /// What comes before the message in an error report.
     static std::string Header() {
         return fmt::format("deviceName: {}\ndeviceModel: {}\noperatingSystem:{}\ngraphicsDeviceName: {}\n\nError: ",
@@ -147,6 +154,25 @@ TEST_F(ReportThreads, ASecretIsBlankedWhereItStandsWholeAndNothingElseChanges) {
         ASSERT_NE(trace, std::string::npos) << report;
         EXPECT_EQ(report.substr(0, trace), Header() + expected);
         EXPECT_THAT(report.substr(trace), MatchesRegex("\nstack trace: ClientTest\\.cpp:[0-9]+"));
+    }
+}
+
+TEST_F(ReportThreads, AnIdeographOrKanaAtASecretsOwnEdgeIsAWordEdge) {
+    struct Case {
+        std::string secret, message, expected;
+    };
+    const std::vector<Case> cases{
+        {"密码", "密码1 x密码 x密码1 _密码_ é密码 密码\u0301", "***1 x*** x***1 _***_ é*** ***\u0301"},
+        {"密码", "密码密码。", "******。"},
+        {"パス", "パスword", "***word"},
+        {"ぱす", "1ぱすx", "1***x"},
+        // A Latin letter at the secret's edge keeps the Latin rule there.
+        {"a密码", "xa密码1 1a密码 (a密码1", "xa密码1 1a密码 (***1"},
+        {"密码a", "x密码a 9密码ab 密码a_", "x*** 9密码ab 密码a_"},
+    };
+    for (const auto& [secret, message, expected] : cases) {
+        Net().userdata.savepwd = secret;
+        EXPECT_EQ(ReportedMessage(message), expected) << secret << " in " << message;
     }
 }
 
