@@ -16,6 +16,7 @@
 #include "framework/util/ObjectPoolMgr.h"
 #include "framework/widgets/Widgets.h"
 #include "server/Network.h"
+#include "transport/HeldSecrets.h"
 #include "transport/ReservedFiles.h"
 
 namespace tessaline {
@@ -26,6 +27,10 @@ void InstallFramework(Engine& engine) {
     ReserveFile(DataPath::PlayerDataFilePath() + DataMgr::txtSuffix);
     ReserveFile(DataPath::PlayerDataFilePath() + DataMgr::bakSuffix);
     ReserveFile(DataPath::SecretKeyFilePath());
+    HoldSecrets([]() -> std::vector<std::string> {
+        if (!DataMgr::playerData) return {};
+        return {DataMgr::playerData->Password.text};
+    });
     EventManager::Reset();
     UIEventListener::ClickListenerHandle = nullptr;
 

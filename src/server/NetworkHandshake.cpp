@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "server/Config.h"
 #include "server/Request.h"
+#include "transport/HeldSecrets.h"
 
 namespace tessaline::VorlanFW {
 namespace {
@@ -134,7 +135,8 @@ void Network::GetGameInitState(std::function<void(const GameInitState&)> callbac
 }
 
 void Network::SendErrorLog(std::string log) {
-    const std::vector<std::string> secrets{token, userdata.secret, userdata.savepwd, userdata.pwd, Config::Key()};
+    std::vector<std::string> secrets = HeldSecrets();
+    secrets.insert(secrets.end(), {token, userdata.secret, userdata.savepwd, userdata.pwd, Config::Key()});
     // The text as it is, before the form escapes it. Blanks first, so that the cut cannot leave part of a secret.
     log = BlankOut(log, secrets);
     Shorten(log, kLongestReport, secrets);

@@ -4,7 +4,9 @@
 #include "engine/java/JavaMembers.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "framework/data/DataMgr.h"
 #include "framework/data/PlayerData.h"
+#include "sdk/Config.h"
 #include "server/Config.h"
 #include "server/Payload.h"
 #include "server/Tool.h"
@@ -154,6 +156,38 @@ TEST_F(ReportThreads, ASecretIsBlankedWhereItStandsWholeAndNothingElseChanges) {
         ASSERT_NE(trace, std::string::npos) << report;
         EXPECT_EQ(report.substr(0, trace), Header() + expected);
         EXPECT_THAT(report.substr(trace), MatchesRegex("\nstack trace: ClientTest\\.cpp:[0-9]+"));
+    }
+}
+
+TEST_F(ReportThreads, EveryKeyAndTokenThatTheProcessHoldsIsBlanked) {
+    VorlanSDK::VorlanSettings& sdk = VorlanSDK::VorlanSettings::Instance();
+    sdk.andEventAdvToken = "adv-token";
+    sdk.iosAdjustToken = "ios-adjust-token";
+    sdk.andtapjoy_sdkKey = "tapjoy-key";
+    sdk.andchartboost_appSignature = "chartboost-signature";
+    sdk.clientTokens = {"client-token-0", "client-token-1"};
+    sdk.uploadAccessToken = "upload-token";
+    if (!DataMgr::playerData) DataMgr::LoadPlayerData();
+    DataMgr::playerData->Password.text = "saved-password";
+    const std::vector<std::pair<std::string, std::string>> held{
+        {"the SDK's signing key", VorlanSDK::Config::Key()},
+        {"the framework's signing key", Config::Key()},
+        {"the login token", Net().token},
+        {"the server's secret", Net().userdata.secret},
+        {"an SDK event token", sdk.andEventAdvToken},
+        {"an SDK token for the other platform", sdk.iosAdjustToken},
+        {"an ad network's key", sdk.andtapjoy_sdkKey},
+        {"an ad network's signature", sdk.andchartboost_appSignature},
+        {"a client token that is not selected", sdk.clientTokens[1]},
+        {"the upload token", sdk.uploadAccessToken},
+        {"the saved password", DataMgr::playerData->Password.text},
+    };
+    for (const auto& [what, secret] : held) {
+        ASSERT_FALSE(secret.empty()) << what;
+        // As a server's message might echo what it was sent.
+        EXPECT_EQ(ReportedMessage(R"(请求结果异常: {"error":"bad sign","key":")" + secret + "\"}"),
+                  R"(请求结果异常: {"error":"bad sign","key":"***"})")
+            << what;
     }
 }
 
