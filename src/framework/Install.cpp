@@ -16,6 +16,7 @@
 #include "framework/util/ObjectPoolMgr.h"
 #include "framework/widgets/Widgets.h"
 #include "server/Network.h"
+#include "transport/HeldSecrets.h"
 #include "transport/ReservedFiles.h"
 
 namespace tessaline {
@@ -31,6 +32,10 @@ void InstallFramework(Engine& engine) {
     ReserveFile(save + "bak" + DataMgr::damagedSuffix);
     ReserveFile(save + DataMgr::lockSuffix);
     ReserveFile(DataPath::SecretKeyFilePath());
+    HoldSecrets([]() -> std::vector<std::string> {
+        if (!DataMgr::playerData) return {};
+        return {DataMgr::playerData->Password.text};
+    });
     EventManager::Reset();
     UIEventListener::ClickListenerHandle = nullptr;
 

@@ -5,6 +5,7 @@
 #include "sdk/VorlanApp.h"
 #include "sdk/VorlanSettings.h"
 #include "sdk/VrlSDKInfo.h"
+#include "transport/HeldSecrets.h"
 
 namespace tessaline {
 
@@ -13,6 +14,7 @@ void InstallSdk(Engine& engine) {
     VorlanSDK::VorlanSettings::Reset();
     VorlanSDK::VrlSDKInfo::Reset();
     VorlanSDK::GetSDKinfo::Reset();
+    HoldSecrets([] { return VorlanSDK::VorlanSettings::Instance().Secrets(); });
     engine.afterFirstScene.Add(VorlanSDK::Http::onAfterSceneLoad);
 }
 

@@ -31,6 +31,16 @@ VorlanSettings* VorlanSettings::NullableInstance() {
     return instance.get();
 }
 
+std::vector<std::string> VorlanSettings::Secrets() const {
+    std::vector<std::string> secrets = clientTokens;
+    secrets.insert(secrets.end(),
+                   {uploadAccessToken, andAdjustToken, andEventAdvToken, andEventActiveToken, andAppkey,
+                    andAppsflyerkey, andapplovin_sdk_key, andmintegral_appKey, andtapjoy_sdkKey,
+                    andironsource_applicationKey, andchartboost_appSignature, iosAdjustToken, iosEventAdvToken,
+                    iosEventActiveToken, iosAppkey, iosTapjoykey, iosapplovin_sdk_key, iosappsflyer_key});
+    return secrets;
+}
+
 std::string VorlanSettings::AppId() {
     return SelectedEntry(AppIds());
 }

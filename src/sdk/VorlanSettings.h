@@ -57,6 +57,8 @@ public:
     static void SettingsChanged() { onChangeCallbacks(); }
 
     void Describe(Fields& fields);
+    /// The signing key and every other key and token among the settings: what no report may carry.
+    std::vector<std::string> Secrets() const;
 
     int selectedAndroidAppIndex = 0;
     int selectedIOSAppIndex = 0;

@@ -109,7 +109,8 @@ public:
     void GameInit();
     /// At once if the handshake has succeeded, else when it does. Only the latest callback waits.
     void GetGameInitState(std::function<void(const GameInitState&)> callback);
-    /// Blanks out the login's secrets, and cuts a text that would make the address too long to be accepted.
+    /// Blanks out every key, token and password that the process holds, and cuts a text that would make the address
+    /// too long to be accepted.
     void SendErrorLog(std::string log);
 
     // Accounts. Log in, register if that gives -1, fetch the server list, and log in to a server.

@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "server/Config.h"
 #include "server/Request.h"
+#include "transport/HeldSecrets.h"
 
 namespace tessaline::VorlanFW {
 namespace {
@@ -13,25 +14,40 @@ namespace {
 // A report travels in the address, where each byte may take three and servers refuse more than 8 KiB.
 constexpr std::size_t kLongestReport = 2400;
 
-/// Whether the character that begins at `at` belongs in a word or a number with its neighbours, in any script. An
-/// ideograph or kana is a word of its own, as those scripts put no spaces between words.
-bool IsWordCharacter(std::string_view text, std::size_t at) {
-    static const RE2 wordCharacter("[\\pL\\pN\\pM_]"), ownWord("[\\p{Han}\\p{Hiragana}\\p{Katakana}]");
+std::string_view CharacterAt(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const std::string_view character = text.substr(at, length);
-    return RE2::FullMatch(character, wordCharacter) && !RE2::FullMatch(character, ownWord);
+    return text.substr(at, lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4);
 }
 
-/// Neither the character before `text[at, at + size)` nor the one after it belongs in a word.
+/// Where the character before `end` begins.
+std::size_t CharacterBefore(std::string_view text, std::size_t end) {
+    std::size_t at = end - 1;
+    while (at > 0 && (text[at] & 0xC0) == 0x80) --at;
+    return at;
+}
+
+/// Ideographs and kana: those scripts put no spaces between words, so each is a word of its own.
+bool IsOwnWord(std::string_view character) {
+    static const RE2 ownWord("[\\p{Han}\\p{Hiragana}\\p{Katakana}]");
+    return RE2::FullMatch(character, ownWord);
+}
+
+/// Whether the character that begins at `at` belongs in a word or a number with its neighbours, in any script.
+bool IsWordCharacter(std::string_view text, std::size_t at) {
+    static const RE2 wordCharacter("[\\pL\\pN\\pM_]");
+    const std::string_view character = CharacterAt(text, at);
+    return RE2::FullMatch(character, wordCharacter) && !IsOwnWord(character);
+}
+
+/// Whether `text[at, at + size)` has a word edge at both ends. An ideograph or kana at either end of it is an edge
+/// there, whatever touches it.
 bool StandsWhole(std::string_view text, std::size_t at, std::size_t size) {
-    if (at > 0) {
-        std::size_t before = at - 1;
-        while (before > 0 && (text[before] & 0xC0) == 0x80) --before;
-        if (IsWordCharacter(text, before)) return false;
-    }
-    const std::size_t after = at + size;
-    return after == text.size() || !IsWordCharacter(text, after);
+    const std::size_t end = at + size;
+    const bool openStart =
+        at == 0 || IsOwnWord(CharacterAt(text, at)) || !IsWordCharacter(text, CharacterBefore(text, at));
+    const bool openEnd =
+        end == text.size() || IsOwnWord(CharacterAt(text, CharacterBefore(text, end))) || !IsWordCharacter(text, end);
+    return openStart && openEnd;
 }
 
 /// `text` with every secret blanked where it stands whole, and secrets that overlap under one blank. Inside a longer
@@ -119,7 +135,8 @@ void Network::GetGameInitState(std::function<void(const GameInitState&)> callbac
 }
 
 void Network::SendErrorLog(std::string log) {
-    const std::vector<std::string> secrets{token, userdata.secret, userdata.savepwd, userdata.pwd, Config::Key()};
+    std::vector<std::string> secrets = HeldSecrets();
+    secrets.insert(secrets.end(), {token, userdata.secret, userdata.savepwd, userdata.pwd, Config::Key()});
     // The text as it is, before the form escapes it. Blanks first, so that the cut cannot leave part of a secret.
     log = BlankOut(log, secrets);
     Shorten(log, kLongestReport, secrets);

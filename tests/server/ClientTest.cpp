@@ -4,7 +4,9 @@
 #include "engine/java/JavaMembers.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "framework/data/DataMgr.h"
 #include "framework/data/PlayerData.h"
+#include "sdk/Config.h"
 #include "server/Config.h"
 #include "server/Payload.h"
 #include "server/Tool.h"
@@ -115,6 +117,13 @@ protected:
         return reports_.back();
     }
 
+    /// What the report of an error `message` says between its header and its stack trace.
+    std::string ReportedMessage(const std::string& message) {
+        const std::string report = Report(message);
+        const std::size_t from = report.starts_with(Header()) ? Header().size() : 0;
+        return report.substr(from, report.rfind("\nstack trace: ") - from);
+    }
+
     /// What comes before the message in an error report.
     static std::string Header() {
         return fmt::format("deviceName: {}\ndeviceModel: {}\noperatingSystem:{}\ngraphicsDeviceName: {}\n\nError: ",
@@ -147,6 +156,57 @@ TEST_F(ReportThreads, ASecretIsBlankedWhereItStandsWholeAndNothingElseChanges) {
         ASSERT_NE(trace, std::string::npos) << report;
         EXPECT_EQ(report.substr(0, trace), Header() + expected);
         EXPECT_THAT(report.substr(trace), MatchesRegex("\nstack trace: ClientTest\\.cpp:[0-9]+"));
+    }
+}
+
+TEST_F(ReportThreads, EveryKeyAndTokenThatTheProcessHoldsIsBlanked) {
+    VorlanSDK::VorlanSettings& sdk = VorlanSDK::VorlanSettings::Instance();
+    sdk.andEventAdvToken = "adv-token";
+    sdk.iosAdjustToken = "ios-adjust-token";
+    sdk.andtapjoy_sdkKey = "tapjoy-key";
+    sdk.andchartboost_appSignature = "chartboost-signature";
+    sdk.clientTokens = {"client-token-0", "client-token-1"};
+    sdk.uploadAccessToken = "upload-token";
+    if (!DataMgr::playerData) DataMgr::LoadPlayerData();
+    DataMgr::playerData->Password.text = "saved-password";
+    const std::vector<std::pair<std::string, std::string>> held{
+        {"the SDK's signing key", VorlanSDK::Config::Key()},
+        {"the framework's signing key", Config::Key()},
+        {"the login token", Net().token},
+        {"the server's secret", Net().userdata.secret},
+        {"an SDK event token", sdk.andEventAdvToken},
+        {"an SDK token for the other platform", sdk.iosAdjustToken},
+        {"an ad network's key", sdk.andtapjoy_sdkKey},
+        {"an ad network's signature", sdk.andchartboost_appSignature},
+        {"a client token that is not selected", sdk.clientTokens[1]},
+        {"the upload token", sdk.uploadAccessToken},
+        {"the saved password", DataMgr::playerData->Password.text},
+    };
+    for (const auto& [what, secret] : held) {
+        ASSERT_FALSE(secret.empty()) << what;
+        // As a server's message might echo what it was sent.
+        EXPECT_EQ(ReportedMessage(R"(请求结果异常: {"error":"bad sign","key":")" + secret + "\"}"),
+                  R"(请求结果异常: {"error":"bad sign","key":"***"})")
+            << what;
+    }
+}
+
+TEST_F(ReportThreads, AnIdeographOrKanaAtASecretsOwnEdgeIsAWordEdge) {
+    struct Case {
+        std::string secret, message, expected;
+    };
+    const std::vector<Case> cases{
+        {"密码", "密码1 x密码 x密码1 _密码_ é密码 密码\u0301", "***1 x*** x***1 _***_ é*** ***\u0301"},
+        {"密码", "密码密码。", "******。"},
+        {"パス", "パスword", "***word"},
+        {"ぱす", "1ぱすx", "1***x"},
+        // A Latin letter at the secret's edge keeps the Latin rule there.
+        {"a密码", "xa密码1 1a密码 (a密码1", "xa密码1 1a密码 (***1"},
+        {"密码a", "x密码a 9密码ab 密码a_", "x*** 9密码ab 密码a_"},
+    };
+    for (const auto& [secret, message, expected] : cases) {
+        Net().userdata.savepwd = secret;
+        EXPECT_EQ(ReportedMessage(message), expected) << secret << " in " << message;
     }
 }
 
