@@ -427,6 +427,26 @@ TEST_F(BrokenSave, TheToastStandsAboveEveryScreenUntilItHasBeenSeen) {
     }
 }
 
+TEST_F(BrokenSave, TheToastWaitsWhileTheWindowIsMinimised) {
+    for (const bool failsWhileMinimised : {false, true}) {
+        SCOPED_TRACE(failsWhileMinimised ? "it fails while minimised" : "it fails before");
+        LaunchAs({});
+        Wait(1);
+        BreakSaving();
+        const auto minimise = [this](bool minimised) { driver->app.engine.SetPaused(minimised); };
+        if (failsWhileMinimised) minimise(true);
+        DataMgr::SavaPlayerData();
+        Wait(1);
+        minimise(true);
+        Wait(10);
+        ASSERT_TRUE(Shown("UITips"));
+        EXPECT_EQ(Screens().uiTips->txtTips->GetColor().a, 1);
+        minimise(false);
+        EXPECT_GE(Watch(Time::Now(), [](double) {}), kFullTime - 0.05);
+        MendSaving();
+    }
+}
+
 TEST_F(Notices, TheWrongMoveMarkerStartsOverAtEachCall) {
     Screens().GetImgWrong({0, 0, 0});
     Wait(1);

@@ -153,6 +153,8 @@ protected:
     /// While the event bus holds work for the main thread.
     double NextFrameIn() const override;
     void OnFocus(bool focused) override;
+    /// The window is minimised, or back.
+    void OnPause(bool paused) override;
 
 private:
     class LoginChain;
@@ -164,6 +166,7 @@ private:
 
     static inline Handle<UIManager> _instance;
     bool startedUp_ = false;
+    bool minimised_ = false;
     std::map<std::string, Handle<UIBase>> uis;
     Outcome action, actionBd;
     Color fadeColor = kWhite.WithAlpha(0);
