@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/Canvas.h"
 #include "framework/events/EventManager.h"
 #include "framework/events/EventName.h"
 #include "framework/screens/UITips.h"
@@ -332,6 +334,117 @@ TEST_F(Notices, ANewToastCutsTheLastOneShort) {
     EXPECT_FALSE(Shown("UITips"));
     Screens().ShowTips("Third", 1);
     EXPECT_EQ(TextOf("UITips/txtTips"), "Third");
+}
+
+/// Saving fails from BreakSaving on, as a folder stands where the save goes.
+class BrokenSave : public GameTest {
+protected:
+    ~BrokenSave() override {
+        MendSaving();
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr("not saved")));
+    }
+
+    void BreakSaving() {
+        std::filesystem::remove(save_);
+        std::filesystem::create_directory(save_);
+    }
+    void MendSaving() { std::filesystem::remove(save_); }
+
+    /// Whether nothing is drawn over the toast's text, in the order of the driver's tree.
+    AssertionResult Uncovered() const {
+        const Handle<SceneObject> toast = Shown("UITips");
+        if (!toast) return AssertionFailure() << "no toast is shown";
+        const Rect text = toast->At("txtTips").WorldBounds();
+        bool after = false;
+        std::string over;
+        const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+            if (!object.IsActive() || !over.empty()) return;
+            if (&object == &*toast) return void(after = true);
+            const Graphic* graphic = object.FirstComponent<Graphic>();
+            const Vec2 overlap = object.WorldBounds().Intersection(text).Size();
+            if (after && graphic && graphic->IsRunning() && graphic->GetColor().a > 0 && overlap.x > 0 && overlap.y > 0)
+                over = object.Path();
+            for (int i = 0; i < object.ChildCount(); ++i) visit(object.Child(i));
+        };
+        for (SceneObject* layer : LayersInDrawingOrder()) visit(*layer);
+        if (!over.empty()) return AssertionFailure() << over << " is drawn over the toast";
+        return AssertionSuccess();
+    }
+
+    /// Runs frames while the toast is shown, and checks each; `during` runs first in each, with the seconds since the
+    /// toast came. Gives the seconds that it stood.
+    double Watch(double since, const std::function<void(double)>& during) {
+        for (AssertionResult seen = AssertionSuccess(); Shown("UITips") && Time::Now() - since < 60; Frames()) {
+            during(Time::Now() - since);
+            if (!seen) continue;
+            seen = Uncovered();
+            EXPECT_TRUE(seen) << "at " << Time::Now() - since << " s";
+        }
+        return Time::Now() - since;
+    }
+
+    /// Its stay and its fade.
+    static constexpr double kFullTime = 3;
+
+private:
+    const std::filesystem::path save_ = dataFolder / "PlayerData.txt";
+};
+
+TEST_F(BrokenSave, TheToastStandsAboveEveryScreenUntilItHasBeenSeen) {
+    const auto closeSettings = [this] {
+        Tap("SettingBtn");
+        Wait(0.5);
+        Tap("btnClose");  // Which saves.
+        return Time::Now();
+    };
+    for (const bool failsBeforePlay : {false, true}) {
+        SCOPED_TRACE(failsBeforePlay ? "it fails before Play" : "it fails as the board opens");
+        LaunchAs({});
+        Wait(1);
+        BreakSaving();
+        double since = Time::Now();
+        if (failsBeforePlay) {
+            since = closeSettings();
+            Wait(0.5);  // Until it has closed.
+        }
+        Tap("StartBtn");
+        ASSERT_TRUE(Shown("UIGame"));
+        ASSERT_EQ(TextOf("UITips/txtTips"), "Progress could not be saved");
+
+        // Pop-ups that open over it: the board's settings, then the no-network pop-up.
+        bool settings = false, offline = false;
+        const double stood = Watch(since, [&](double seconds) {
+            if (seconds > 1 && !std::exchange(settings, true)) Tap("Bg/PauseBtn");
+            if (seconds > 1.5 && !std::exchange(offline, true)) {
+                driver->SetOnline(false);
+                driver->Focus();
+            }
+        });
+        EXPECT_TRUE(Shown("popUI/UISetting") && Shown("popUI/UINoNetWork"));
+        EXPECT_GE(stood, kFullTime - 0.05);
+        driver->SetOnline(true);
+        MendSaving();
+    }
+}
+
+TEST_F(BrokenSave, TheToastWaitsWhileTheWindowIsMinimised) {
+    for (const bool failsWhileMinimised : {false, true}) {
+        SCOPED_TRACE(failsWhileMinimised ? "it fails while minimised" : "it fails before");
+        LaunchAs({});
+        Wait(1);
+        BreakSaving();
+        const auto minimise = [this](bool minimised) { driver->app.engine.SetPaused(minimised); };
+        if (failsWhileMinimised) minimise(true);
+        DataMgr::SavaPlayerData();
+        Wait(1);
+        minimise(true);
+        Wait(10);
+        ASSERT_TRUE(Shown("UITips"));
+        EXPECT_EQ(Screens().uiTips->txtTips->GetColor().a, 1);
+        minimise(false);
+        EXPECT_GE(Watch(Time::Now(), [](double) {}), kFullTime - 0.05);
+        MendSaving();
+    }
 }
 
 TEST_F(Notices, TheWrongMoveMarkerStartsOverAtEachCall) {

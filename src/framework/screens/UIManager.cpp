@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "framework/data/DataPath.h"
 #include "framework/screens/UICallBack.h"
+#include "framework/screens/UIName.h"
 #include "framework/util/SceneSingleton.h"
 #include "tables/LevelConfig.h"
 
@@ -17,6 +18,7 @@ Handle<UIManager> UIManager::Instance() {
 
 void UIManager::Describe(Fields& fields) {
     fields("popUI", popUI);
+    fields("tipsUI", tipsUI);
     fields("mainCanvas", mainCanvas);
     fields("rectSize", rectSize);
     fields("supriteLevel", supriteLevel);
@@ -38,7 +40,7 @@ Handle<UIBase> UIManager::Make(const std::string& name, SceneObject& layer) {
 
 void UIManager::OpenUI(const std::string& name, std::function<void()> callback, bool isPopUI) {
     Handle<UIBase> screen = Registered(name);
-    if (!screen) screen = Make(name, isPopUI ? *popUI : Object());
+    if (!screen) screen = Make(name, name == UIName::UITips ? *tipsUI : isPopUI ? *popUI : Object());
     SceneObject& object = screen->Object();
     if (const auto relay = object.GetComponent<UICallBack>(); relay && callback) relay->callback = std::move(callback);
     object.SetActive(true);

@@ -18,7 +18,8 @@ class Network;
 }
 
 /// Starts the game, pumps the event bus every frame, and makes, shows and destroys the screens. Full screens are made
-/// under its own object and pop-ups under `popUI`; within a layer the screen opened last is in front.
+/// under its own object, pop-ups under `popUI` and the toast under `tipsUI`, above them all; within a layer the screen
+/// opened last is in front.
 class UIManager : public Component {
 public:
     /// None in a scene without one.
@@ -68,7 +69,7 @@ public:
 
     // Notices
 
-    /// A toast that begins to fade after `staryTime` seconds.
+    /// A toast above every screen, which begins to fade after `staryTime` seconds.
     void ShowTips(const std::string& tips, float staryTime);
     /// Flashes the wrong-move marker at a world position.
     void GetImgWrong(Vec3 target);
@@ -127,6 +128,8 @@ public:
     /// The game-server client, from the first frame on.
     VorlanFW::Network* network = nullptr;
     Handle<SceneObject> popUI;
+    /// Drawn above the pop-ups, so that no screen can hide the toast, whenever it opens.
+    Handle<SceneObject> tipsUI;
     Handle<CanvasScaler> mainCanvas;
     Vec2 rectSize{0};
     Handle<Image> imgWrong;
@@ -150,6 +153,8 @@ protected:
     /// While the event bus holds work for the main thread.
     double NextFrameIn() const override;
     void OnFocus(bool focused) override;
+    /// The window is minimised, or back.
+    void OnPause(bool paused) override;
 
 private:
     class LoginChain;
@@ -161,6 +166,7 @@ private:
 
     static inline Handle<UIManager> _instance;
     bool startedUp_ = false;
+    bool minimised_ = false;
     std::map<std::string, Handle<UIBase>> uis;
     Outcome action, actionBd;
     Color fadeColor = kWhite.WithAlpha(0);

@@ -1,5 +1,7 @@
 #include "framework/screens/UIManager.h"
 
+#include <utility>
+
 #include "engine/assets/Template.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -17,6 +19,13 @@ void UIManager::ShowTips(const std::string& tips, float staryTime) {
     toast->Object().SetActive(true);
     toast->Object().BringToFront();
     toast->SetTips(tips, staryTime);
+    if (minimised_) toast->Hold(true);
+}
+
+void UIManager::OnPause(bool paused) {
+    // A minimised window shows nothing, so the toast must not run out meanwhile: it waits, and starts over.
+    const auto toast = GetUI<UITips>(UIName::UITips);
+    if (std::exchange(minimised_, paused) != paused && toast && toast->Object().IsActive()) toast->Hold(paused);
 }
 
 void UIManager::GetImgWrong(Vec3 target) {

@@ -21,11 +21,15 @@ void UITips::OnFirstFrame() {
 }
 
 void UITips::SetTips(std::string tips, float seconds) {
-    for (const Tween& tween : {MoveY, Fadeself, FadeTxt}) tween.Kill();
     stayTime = seconds;
     txtTips->SetText(std::move(tips));
+    Hold(false);
+}
+
+void UITips::Hold(bool held) {
+    for (const Tween& tween : {MoveY, Fadeself, FadeTxt}) tween.Kill();
     Rewind();
-    DoAnimator();
+    if (!held) DoAnimator();
 }
 
 void UITips::Rewind() {

@@ -15,6 +15,8 @@ public:
 
     /// Cuts the last message short. This one begins to fade after `seconds`.
     void SetTips(std::string tips, float seconds);
+    /// While held, the message stands whole and its time does not run; let go, it starts again from the top.
+    void Hold(bool held);
 
     Handle<Text> txtTips;
     Handle<Image> bg;
