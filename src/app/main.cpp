@@ -50,7 +50,9 @@ void Play(const Options& options) {
         double rested = 0;
         if (wakeAt > slot) {
             const auto before = Clock::now();
-            window.Sleep(due >= Rest::kNever ? Rest::kNever : Seconds(wakeAt - before), app.engine);
+            const double rest = due >= Rest::kNever ? Rest::kNever : Seconds(wakeAt - before);
+            speaker.OnRest(rest);  // Within the rest, whose time it takes.
+            window.Sleep(std::max(rest - Seconds(Clock::now() - before), 0.0), app.engine);
             slot = Clock::now();
             rested = Seconds(slot - before);
         } else {

@@ -11,12 +11,18 @@
 namespace tessaline {
 namespace {
 
-/// The real speaker on SDL's device that plays to nowhere, on virtual time.
+/// The real speaker on one of SDL's drivers, on virtual time.
 class SpeakerTest : public AppTest {
 protected:
-    SpeakerTest() {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Launch("Blank");
+    SpeakerTest() { Launch("Blank"); }
+    ~SpeakerTest() override {
+        speaker.reset();
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+
+    void Open(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
         speaker.emplace();
     }
 
@@ -37,6 +43,7 @@ protected:
 };
 
 TEST_F(SpeakerTest, InSilenceTheDevicePausesThenClosesAndItGoesOnForTheNextSoundThatIsHeard) {
+    Open("dummy");  // It plays to nowhere.
     ASSERT_TRUE(speaker->IsMixing()) << "SDL's dummy sound device did not open";
     AudioSource& music = Source("BGM");
     music.loop = true;
@@ -75,6 +82,27 @@ TEST_F(SpeakerTest, InSilenceTheDevicePausesThenClosesAndItGoesOnForTheNextSound
     EXPECT_TRUE(speaker->IsMixing());
     Run(1);
     EXPECT_TRUE(speaker->IsMixing());
+}
+
+TEST_F(SpeakerTest, WithNoDeviceTheSoundIsShutDownInTheFirstRestThatHasTimeForIt) {
+    // SDL's driver that writes to a file, told to write where no file can be made.
+    setenv("SDL_DISKAUDIOFILE", (dataFolder.Path() / "none" / "sound.raw").c_str(), 1);
+    Open("disk");
+    EXPECT_FALSE(speaker->IsMixing());
+    EXPECT_TRUE(speaker->HoldsSound()) << "the start waited for the sound to shut down";
+
+    Source("land");
+    Run(1);
+    EXPECT_TRUE(speaker->HoldsSound()) << "a frame waited for the sound to shut down";
+    EXPECT_EQ(speaker->SecondsUntilDue(), Rest::kNever) << "nothing wakes the loop for it";
+    speaker->OnRest(0.1);
+    EXPECT_TRUE(speaker->HoldsSound()) << "a rest too short for it";
+    speaker->OnRest(Rest::kNever);
+    EXPECT_FALSE(speaker->HoldsSound());
+
+    Source("land");
+    Run(1);
+    EXPECT_FALSE(speaker->HoldsSound()) << "a sound brought it back";
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <fmt/core.h>
 
+#include <cmath>
+#include <functional>
+
+#include "engine/platform/Time.h"
+#include "engine/scene/Rest.h"
 #include "framework/widgets/FrameAnimator.h"
 #include "framework/widgets/FrameController.h"
 #include "support/AppTest.h"
@@ -27,6 +32,8 @@ protected:
     void Steps(int count) {
         while (count-- > 0) driver->app.engine.RunFrame(0.02);
     }
+
+    double Due() const { return driver->app.engine.SecondsUntilDue(); }
 
     /// The numeral on the sprite shown; '-' for none.
     static char Showing(const FrameAnimator& animator) {
@@ -97,6 +104,59 @@ TEST_F(FrameAnimation, ACallbackMaySwitchAnimatorsDuringThePass) {
     EXPECT_EQ(heard,
               "abd"
               "bda");
+}
+
+TEST_F(FrameAnimation, OnlyAPlayingAnimatorKeepsTheLoopAwake) {
+    const std::pair<const char*, std::function<void(FrameAnimator&)>> idle[] = {
+        {"never started", [](FrameAnimator&) {}},
+        {"paused",
+         [this](FrameAnimator& animator) {
+             animator.Play();
+             Steps(30);
+             animator.Pause();
+         }},
+        {"stopped",
+         [this](FrameAnimator& animator) {
+             animator.Play();
+             Steps(30);
+             animator.Stop();
+         }},
+        {"finished",
+         [this](FrameAnimator& animator) {
+             animator.Play();
+             Steps(60);
+         }},
+        {"with no frames",
+         [](FrameAnimator& animator) {
+             animator.frameSprites.clear();
+             animator.Play();
+         }},
+    };
+    for (const auto& [what, leave] : idle) {
+        FrameAnimator& animator = Make(R"("自动播放": false)");
+        leave(animator);
+        Frames();
+        EXPECT_EQ(Due(), Rest::kNever) << what;
+        const auto frame = Time::Frame();
+        Wait(10);
+        EXPECT_EQ(Time::Frame() - frame, 1) << what << ": ten seconds at rest are one frame";
+        animator.Object().Destroy();
+    }
+
+    // Playing, it is due at every frame, and shows each frame on time: 11 fixed steps of 0.02 s after the last.
+    FrameAnimator& animator = Make();
+    std::string shown;
+    for (const double seconds : {0.33, 0.22, 0.22, 0.22, 0.22}) {  // To the middle of each frame's stretch.
+        EXPECT_EQ(Due(), 0) << "after " << shown;
+        const auto frame = Time::Frame();
+        Wait(seconds);
+        shown += Showing(animator);
+        if (shown.size() < 5) {
+            EXPECT_EQ(Time::Frame() - frame, std::ceil(seconds * 60)) << "up to " << shown;
+        }
+    }
+    EXPECT_EQ(shown, "12345");
+    EXPECT_EQ(Due(), Rest::kNever) << "once the pass is over";
 }
 
 TEST_F(FrameAnimation, NothingAdvancesWithoutFramesOrWithoutAController) {

@@ -20,6 +20,8 @@ namespace {
 
 /// Longer clips are decoded as they play, one at a time; shorter ones once, into memory.
 constexpr double kLongestDecodedSeconds = 10;
+/// Shutting the sound down waits for the driver's search for devices, which looks for a stop every tenth of a second.
+constexpr double kShortestRestToShutDown = 0.2;
 
 SDL_RWops* Stream(const AudioClip& clip) {
     return SDL_RWFromConstMem(clip.Bytes().data(), static_cast<int>(clip.Bytes().size()));
@@ -197,7 +199,8 @@ Speaker::Speaker() {
     if (mixer->Open()) {
         mixer_ = std::move(mixer);
     } else {
-        Log::Info(std::string("No sound: ") + Mix_GetError());  // The mixer's end shuts the sound down.
+        Log::Info(std::string("No sound: ") + Mix_GetError());
+        unopened_ = std::move(mixer);
     }
 }
 
@@ -213,6 +216,14 @@ double Speaker::SecondsUntilDue() const {
 
 bool Speaker::IsMixing() const {
     return mixer_ && mixer_->IsMixing();
+}
+
+void Speaker::OnRest(double seconds) {
+    if (seconds >= kShortestRestToShutDown) unopened_.reset();
+}
+
+bool Speaker::HoldsSound() const {
+    return SDL_WasInit(SDL_INIT_AUDIO) != 0;
 }
 
 }  // namespace tessaline

@@ -18,11 +18,18 @@ public:
     double SecondsUntilDue() const;
     /// Whether a device is open and not paused.
     bool IsMixing() const;
+    /// The loop is about to sleep for `seconds` (Rest::kNever: until woken), and lends them to work that would hold up
+    /// a frame. With no device, that is shutting SDL's sound down, which waits for its search for devices to end.
+    void OnRest(double seconds);
+    /// Whether SDL's sound is up, with whatever threads its driver keeps.
+    bool HoldsSound() const;
 
 private:
     class Mixer;
 
     std::unique_ptr<Mixer> mixer_;
+    /// With no device, the mixer that found none, kept until a rest: its end shuts the sound down.
+    std::unique_ptr<Mixer> unopened_;
 };
 
 }  // namespace tessaline

@@ -25,6 +25,8 @@ public:
     void Stop();
     /// One fixed step's worth.
     void DoFrameAni();
+    /// Whether DoFrameAni has frames to count: enabled, started, neither stopped nor finished, and with frames.
+    bool IsPlaying() const { return IsRunning() && hasStarted_ && !isStop && !frameSprites.empty(); }
     void SetSprite(const Asset<Sprite>& sprite) const;
 
     std::vector<Asset<Sprite>> frameSprites;

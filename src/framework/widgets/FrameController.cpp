@@ -17,7 +17,7 @@ void FrameController::RemoveFrameAni(FrameAnimator& ani) {
 }
 
 double FrameController::NextFrameIn() const {
-    const bool playing = std::ranges::any_of(listAni, [](const auto& ani) { return ani && ani->IsRunning(); });
+    const bool playing = std::ranges::any_of(listAni, [](const auto& ani) { return ani && ani->IsPlaying(); });
     return playing ? 0 : Rest::kNever;
 }
 

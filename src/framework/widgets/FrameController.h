@@ -27,7 +27,7 @@ public:
 protected:
     void OnCreate() override { This = this; }
     void OnFixedStep() override;
-    /// Its animators count fixed steps, so they need every one while any of them plays.
+    /// Its animators count fixed steps, so they need every one while any of them plays, and none otherwise.
     double NextFrameIn() const override;
 
 private:
