@@ -148,6 +148,14 @@ TEST_F(SaveFile, TheRoundFallsBackAsOneAndTheLifetimeNeverReadsBelowIt) {
     record["life_score"] = "900";
     ReplaceFile(main, record.dump());
     EXPECT_EQ(Loaded().life_score, 40);  // The backup's 20 is less than the round that the main file holds.
+
+    // Where no file holds the whole round, the first that holds some of it and damages none gives what it has.
+    record.erase("Bureauscore");
+    ReplaceFile(main, record.dump());
+    fs::remove(backup);
+    const PlayerData loaded = Loaded();
+    EXPECT_EQ(std::tie(loaded.Itemlv, loaded.ready_itemlv, loaded.Bureauscore),
+              std::tuple(round.Itemlv, round.ready_itemlv, 0));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

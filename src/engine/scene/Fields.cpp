@@ -230,25 +230,42 @@ std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view> texts
         if (found == origins.end()) throw std::logic_error(fmt::format("there is no field \"{}\" to group", name));
         return found;
     };
-    // Each field from the first text that holds it well; a group's from the first that holds every one of them well.
+    // Each field from the first text that holds it well.
     for (FieldOrigin& origin : origins) {
-        const auto group = std::ranges::find_if(
-            groups, [&](const FieldGroup& names) { return std::ranges::find(names, origin.field) != names.end(); });
-        for (std::size_t source = 0; source < objects.size() && origin.source == objects.size(); ++source) {
-            if (group == groups.end()) {
-                if (origin.problems[source].kind == FieldProblem::None) origin.source = source;
-                continue;
+        for (std::size_t source = 0; source < objects.size() && origin.source == objects.size(); ++source)
+            if (origin.problems[source].kind == FieldProblem::None) origin.source = source;
+    }
+    // A group's from the first text that holds all of it well, else from the first that holds some of it and damages
+    // none, its missing fields taking the fallback's values.
+    for (const FieldGroup& group : groups) {
+        const auto holds = [&](std::size_t source, bool whole) {
+            bool some = false;
+            for (const std::string_view name : group) {
+                const FieldProblem::Kind kind = originOf(name)->problems[source].kind;
+                if (kind == FieldProblem::Damaged || kind == FieldProblem::NoRecord) return false;
+                if (kind == FieldProblem::Missing && whole) return false;
+                some |= kind == FieldProblem::None;
             }
-            const auto spoiler = std::ranges::find_if(*group, [&](std::string_view name) {
-                return originOf(name)->problems[source].kind != FieldProblem::None;
-            });
-            if (spoiler == group->end()) {
-                origin.source = source;
-            } else if (origin.problems[source].kind == FieldProblem::None) {
-                origin.problems[source] = {
-                    FieldProblem::WithItsGroup,
-                    fmt::format("field \"{}\" goes with field \"{}\", which is missing or damaged", origin.field,
-                                *spoiler)};
+            return some;
+        };
+        std::size_t chosen = objects.size();
+        for (const bool whole : {true, false})
+            for (std::size_t source = 0; source < objects.size() && chosen == objects.size(); ++source)
+                if (holds(source, whole)) chosen = source;
+        for (const std::string_view name : group) {
+            FieldOrigin& origin = *originOf(name);
+            origin.source =
+                chosen < objects.size() && origin.problems[chosen].kind == FieldProblem::None ? chosen : objects.size();
+            for (std::size_t source = 0; source < chosen; ++source) {
+                const auto spoiler = std::ranges::find_if(group, [&](std::string_view other) {
+                    return originOf(other)->problems[source].kind != FieldProblem::None;
+                });
+                if (origin.problems[source].kind == FieldProblem::None && spoiler != group.end()) {
+                    origin.problems[source] = {
+                        FieldProblem::WithItsGroup,
+                        fmt::format("field \"{}\" goes with field \"{}\", which is missing or damaged", origin.field,
+                                    *spoiler)};
+                }
             }
         }
     }
