@@ -78,6 +78,16 @@ TEST_F(TransferThreads, StandInNamesGoToTheStandInOrNowhere) {
     EXPECT_THAT(Sent(), IsEmpty());
 }
 
+TEST_F(TransferThreads, OnlyATransferUnderWayKeepsTheLoopAwake) {
+    Wait(3);
+    driver->SetOnline(false);
+    const Transfer refused({.url = fmt::format("http://a.localhost:{}/", host.Port()), .timeout = 5});
+    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), 0);
+    ASSERT_TRUE(WaitUntil([&] { return refused.IsDone(); }));
+    // Its owner may keep it, say through the wait before it tries again.
+    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), Rest::kNever);
+}
+
 TEST_F(TransferThreads, ASilentServerTimesOutOnTheEnginesClockAndHoldsNobodyElseUp) {
     host.Play([](const Request& request) {
         return request.address.ends_with("/silent") ? ScriptedHost::Response{.stalls = true}

@@ -157,8 +157,13 @@ public:
         Engine::Current().onFrameStart.Add([this] {
             if (!exchanges_.empty() && Time::Frame() > 1) Step();
         });
-        // Pumped a frame at a time, so the loop stays awake while anything is under way.
-        Engine::Current().AddDueCheck([this] { return exchanges_.empty() ? Rest::kNever : 0; });
+        // Pumped a frame at a time, so the loop stays awake while anything is under way; one that is over may be kept a
+        // while by its owner, but needs no frame.
+        Engine::Current().AddDueCheck([this] {
+            return std::ranges::any_of(exchanges_, [](const Exchange* exchange) { return !exchange->done; })
+                       ? 0
+                       : Rest::kNever;
+        });
         Engine::Current().onSettle.Add([this] {
             if (Time::Frame() == 0) return;
             // One after another, so that the server too sees them in the same order on every run.
