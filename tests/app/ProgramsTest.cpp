@@ -110,20 +110,37 @@ TEST_F(Programs, TheUsersOwnDataFolderIsHeldToTheSameCheck) {
 
 TEST_F(Programs, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
     namespace fs = std::filesystem;
+    // Permissions bind only a user without rights, who must be able to run the programs where they were built. A
+    // folder in a file's place cannot be read by anyone.
+    const bool permissionsBind = RunAfter(AsUserWithoutRights(), "tessaline --version").status == 0;
     for (const char* name : {"PlayerData.txt", "PlayerDatabak.txt", "Secret.key"}) {
-        const fs::path file = folder / "data" / name;
-        ReplaceFile(file, "the only copy");
-        fs::permissions(file, fs::perms::none);
-        HandOver(folder.Path());
-        for (const char* program : {"tessaline", "tessaline-drive"}) {
-            ExpectOneLine(RunAfter(AsUserWithoutRights(), fmt::format("{} --data-dir data", program), "wait 1\n"),
-                          fmt::format("cannot read {}: Permission denied", fs::absolute(file).string()), program);
+        for (const bool locked : {true, false}) {
+            if (locked && !permissionsBind) continue;
+            SCOPED_TRACE(fmt::format("{}, {}", name, locked ? "mode 000" : "a folder"));
+            const fs::path file = folder / "data" / name;
+            if (locked) {
+                ReplaceFile(file, "the only copy");
+                fs::permissions(file, fs::perms::none);
+            } else {
+                fs::create_directories(file);
+            }
+            HandOver(folder.Path());
+            const std::string complaint =
+                fmt::format("cannot read {}: {}", file.string(), locked ? "Permission denied" : "Is a directory");
+            for (const char* program : {"tessaline", "tessaline-drive"}) {
+                const std::string as = locked ? AsUserWithoutRights() : "";
+                ExpectOneLine(RunAfter(as, fmt::format("{} --data-dir data", program), "wait 1\n"), complaint, program);
+            }
+            if (locked) {
+                EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
+                fs::permissions(file, fs::perms::owner_read);
+                EXPECT_EQ(ReadFile(file), "the only copy");
+            } else {
+                EXPECT_TRUE(fs::is_empty(file));
+            }
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data"), {}), 2) << "only the file and the lock";
+            fs::remove_all(file);
         }
-        EXPECT_EQ(fs::status(file).permissions(), fs::perms::none);
-        fs::permissions(file, fs::perms::owner_read);
-        EXPECT_EQ(ReadFile(file), "the only copy");
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data"), {}), 2) << "only the file and the lock";
-        fs::remove(file);
     }
 }
 
