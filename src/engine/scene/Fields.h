@@ -204,7 +204,8 @@ void FromJson(std::string_view text, const Fields& fields, Match match);
 
 /// Reads each field from the first of `texts` that holds a well-typed value for it, and copies the others from
 /// `fallback`, a list of the same type. A text that is not one JSON object holds no field. The fields of a group come
-/// together from the first text that holds each of them well, or else from the fallback.
+/// together from the first text that holds each of them well, else from the first that holds some of them well and
+/// none badly (its missing ones from the fallback), else from the fallback.
 std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view> texts, const Fields& fields,
                                          const Fields& fallback, std::span<const FieldGroup> groups = {});
 

@@ -77,9 +77,9 @@ public:
     }
 
     /// Each field from the main file, else from the backup, else from a new record, and the fields of one of
-    /// `T::together` from one of these three; none when neither file holds a field. What was read becomes the backup
-    /// whenever there is a main file. A file with a field that does not read is kept first, under damagedSuffix in
-    /// place of its own; a field that is missing is no damage. Each field that falls back is logged. A file that is
+    /// `T::together` together (see FromJsonByField); none when neither file holds a field. What was read becomes the
+    /// backup whenever there is a main file. A file with a field that does not read is kept first, under damagedSuffix
+    /// in place of its own; a field that is missing is no damage. Each field that falls back is logged. A file that is
     /// there but cannot be read counts as missing, and is never written over in this run.
     template <Record T>
     static std::optional<T> UniversalLoadDataByBF(const std::string& path) {
