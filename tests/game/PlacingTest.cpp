@@ -1,3 +1,6 @@
+#include <random>
+
+#include "engine/platform/Random.h"
 #include "engine/ui/Input.h"
 #include "support/BoardTest.h"
 
@@ -142,12 +145,12 @@ TEST_F(Placing, MergesCascadeAndScore) {
     }
 }
 
-TEST_F(Placing, AMergeKeepsItsTimesAndEverySaveOnTheWayHoldsTheLevelEarned) {
+TEST_F(Placing, AMergeKeepsItsTimesAndEverySaveOnTheWayHoldsWhereItsCascadeEnds) {
     Begin("..7.. ..7.. 66... ..... .....", {6, 0});
     Drop({2, 2});
     const Handle<Item> origin = Board().FindItemWithPos({2, 2});
     EXPECT_TRUE(Board().GridIsNull({0, 2}) && !ReadyLevels().empty());
-    EXPECT_EQ(LayoutOf(Saved().Itemlv), "..7.. ..7.. ..7.. ..... .....");
+    EXPECT_EQ(LayoutOf(Saved().Itemlv), kEmpty);  // The sixes make a seven, and the three sevens vanish.
     Frames(17);
     EXPECT_EQ(origin->numLv, 6);
     Frames();
@@ -208,6 +211,67 @@ TEST_F(Placing, AtEveryFrameOfACascadeTheSavedScoresAgreeWithTheSavedBoard) {
                   std::tuple(saved.Bureauscore, saved.Bureauscore, saved.Bureauscore));
     }
     EXPECT_EQ(LayoutOf(Saved().Itemlv), "..... ..... ..4.. ..... .....");
+}
+
+TEST_F(Placing, ACascadeCutShortComesBackAsBeforeTheDropOrAsAfterItsEnd) {
+    constexpr std::string_view before = "..1.. ..1.. 22.33 ..... .....", after = "..... ..... ..4.. ..... .....";
+    const auto agrees = [&](const PlayerData& saved) {
+        const std::string layout = LayoutOf(saved.Itemlv);
+        return (layout == before && saved.Bureauscore == 0 && saved.ready_itemlv->at(0) == 1) ||
+               (layout == after && saved.Bureauscore == 4 && saved.life_score == 4);
+    };
+    Begin(before, {1, 0});
+    Drop({2, 2});
+    int frames = 0;
+    for (; !Board().IsAtRest(); ++frames, Frames()) ASSERT_TRUE(agrees(Saved())) << "frame " << frames;
+    EXPECT_GT(frames, 100);
+    EXPECT_TRUE(agrees(Saved()));
+
+    // A second drop while the cascade runs.
+    Begin(before, {1, 0});
+    Drop({2, 2});
+    Frames(30);
+    ASSERT_EQ(ReadyLevels().size(), 1);
+    const std::string both = "..... ..... ..4.. ..... ...." + std::to_string(ReadyLevels()[0]);
+    Drop({4, 0});
+    for (frames = 0; !Board().IsAtRest(); ++frames, Frames()) {
+        ASSERT_EQ(LayoutOf(Saved().Itemlv), both) << "frame " << frames;
+        ASSERT_EQ(Saved().Bureauscore, 5) << "frame " << frames;
+    }
+
+    // Killed at any of these frames, the next launch finds a board at rest.
+    for (const int cut : {0, 20, 45, 70, 100}) {
+        Begin(before, {1, 0});
+        Drop({2, 2});
+        Frames(cut);
+        Resume();
+        Rest();
+        EXPECT_EQ(Layout(), after) << "cut at frame " << cut;
+        EXPECT_EQ(TextOf("curScore"), "Current:4") << "cut at frame " << cut;
+    }
+}
+
+TEST_F(Placing, TheSaveAtTheDropHoldsTheBoardThatTheCascadeEndsWith) {
+    // Three arms of two around the drop, one for each level that it rises through, and other pieces at random, so
+    // that cascades branch, run on beyond the arms, take the second of a pair and clear sevens.
+    Random random(7);
+    for (int round = 0; round < 30; ++round) {
+        const int first = random.Below(1, 5);
+        std::array<int, 3> arms{first, first + 1, first + 2};
+        std::ranges::shuffle(arms, std::mt19937(round));
+        std::string layout(kEmpty);
+        for (char& cell : layout)
+            if (cell == '.' && random.Below(0, 2) > 0) cell = static_cast<char>('0' + random.Below(1, 8));
+        for (const auto& [arm, places] : {std::pair{0, std::array{2, 8}}, {1, {13, 12}}, {2, {20, 26}}})
+            for (const int place : places) layout[place] = static_cast<char>('0' + arms[arm]);
+        layout[14] = layout[15] = '.';  // (2, 2) and (3, 2), where the drop goes.
+        Begin(layout, {first, round % 2 ? random.Below(1, 8) : 0});
+        Drop({2, 2});
+        const PlayerData atDrop = Saved();
+        Rest();
+        EXPECT_EQ(LayoutOf(atDrop.Itemlv), Layout()) << layout;
+        EXPECT_EQ(atDrop.Bureauscore, Player().Bureauscore) << layout;
+    }
 }
 
 TEST_F(Placing, TheFirstBoardAndEveryFiftyPointsAreReported) {

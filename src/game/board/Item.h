@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/Area.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Handlers.h"
@@ -37,6 +39,9 @@ public:
     int LevelToSave() const;
     /// Has earned a level, and its point, that it has not taken yet.
     bool IsRising() const { return rising_ && !leaving_; }
+    /// As the origin of a merge, the seconds until it checks again, when its cascade goes on; none for a piece that
+    /// is in no merge of its own.
+    std::optional<double> NextCheckIn() const;
 
     /// The wobble that marks the bomb's targets.
     void ShakeAn(bool anPlay);
@@ -109,6 +114,8 @@ private:
     bool leaving_ = false;
     /// Its group is sliding in, and its level has yet to follow.
     bool rising_ = false;
+    /// Game time of its next check, while it is the origin of a merge.
+    std::optional<double> nextCheckAt_;
 };
 
 /// Rocks an object from side to side until it is killed.

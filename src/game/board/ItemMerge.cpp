@@ -1,3 +1,4 @@
+#include "engine/platform/Time.h"
 #include "engine/tween/Tweens.h"
 #include "framework/data/DataMgr.h"
 #include "game/board/BoardSounds.h"
@@ -6,11 +7,6 @@
 #include "game/board/UIGame.h"
 
 namespace tessaline {
-namespace {
-
-constexpr float kLevelUpSeconds = 0.4f;
-
-}  // namespace
 
 Task Item::InLinkAreaCanLink(Group linkList) {
     const UIGame& board = *UIGame::Instance();
@@ -31,6 +27,7 @@ Task Item::InLinkAreaCanLink(Group linkList) {
         for (const auto& piece : linkList) piece->is_link = false;
     } else {
         const Group group(linkList.end() - std::ssize(members), linkList.end());
+        nextCheckAt_ = Time::Now() + kSlideSeconds + kLevelUpSeconds;
         co_await Absorb(group, members);
         if (!leaving_) co_await LevelUp();
     }
@@ -69,7 +66,13 @@ Task Item::LevelUp() {
     ItemManager::Instance()->SaveItemLayout();
     is_link = false;
     is_check = true;
+    nextCheckAt_.reset();
     InLinkAreaCanLink({});  // The cascade, which nobody waits for.
+}
+
+std::optional<double> Item::NextCheckIn() const {
+    if (!nextCheckAt_ || leaving_) return std::nullopt;
+    return std::max(*nextCheckAt_ - Time::Now(), 0.0);
 }
 
 Task Item::LvUpAn() {

@@ -7,7 +7,6 @@
 namespace tessaline {
 namespace {
 
-constexpr float kSlideSeconds = 0.3f;
 constexpr float kFlyInSeconds = 0.35f;
 constexpr float kFallSecondsPerUnit = 0.0004f;
 

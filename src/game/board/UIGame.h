@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+
 #include "engine/effects/Animator.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/UIBase.h"
@@ -69,8 +71,8 @@ public:
 
     /// Adds to every score, shows them, opens what a threshold calls for, and saves.
     void ScoreChange(int n);
-    /// While merges run, the layout as it will be and the points that go with it, for a save: whenever the program
-    /// stops, the file's scores agree with its board.
+    /// While merges run or are owed, the board as it will be once they have all run their course, and the points that
+    /// go with it, for a save: whenever the program stops, the file holds a board at rest and the scores that agree.
     void AddInFlight(PlayerData& saved) const;
     void BreakRecordAn();
 
@@ -183,7 +185,14 @@ private:
 
     void StartGameOver();
 
+    /// The pieces of one drop that have yet to check, while `running`, the one before them, merges.
+    struct PendingDrop {
+        Handle<Item> running;
+        Item::Group waiting;
+    };
+
     Handle<SceneObject> trashBin_;
+    std::list<PendingDrop> pendingDrops_;
     Item::Group turning_;
     Tween goingHome_;
     bool dragging_ = false;

@@ -94,17 +94,22 @@ void UIGame::DropReadyArea(Vec3 home) {
 Task UIGame::ReadyPut() {
     Play(kLandSound);
     const Item::Group placed = ReadyPieces();
+    // Owed from the first point on, so that every save of this drop holds the board that its merges end with.
+    const auto owed = pendingDrops_.insert(pendingDrops_.end(), {{}, placed});
     for (const auto& piece : placed) {
         PutOnBoard(*piece, *piece->choiceGrid);
         ScoreChange(1);
     }
     for (const auto& piece : placed) {
+        owed->waiting.erase(owed->waiting.begin());
         // While the second piece waited its turn, a cascade or a bomb may have taken it.
         if (!piece || !piece->IsAtRest()) continue;
+        owed->running = piece;
         piece->is_check = true;
         Task check = piece->InLinkAreaCanLink({});
         co_await std::move(check);
     }
+    pendingDrops_.erase(owed);
     ItemManager::Instance()->SaveItemLayout();
     if (!InTutorial()) ItemManager::Instance()->state = ItemManager::GameState::CHECK;
 }
