@@ -89,12 +89,17 @@ void FieldCodec<Secret>::Read(Secret& secret, const FieldReader& reader) {
     const auto text = Unseal(sealed);
     if (!text) reader.Fail("cannot be unsealed");
     secret.text = *text;
+    secret.sealed = std::make_shared<Secret::Sealed>(Secret::Sealed{*text, sealed});
 }
 
 void FieldCodec<Secret>::Write(const Secret& secret, FieldWriter writer) {
-    std::string sealed;
-    if (!secret.text.empty()) Guarded([&] { sealed = Seal(secret.text); });
-    writer.Put(sealed);
+    if (secret.text.empty()) return writer.Put(std::string());
+    Secret::Sealed& last = *secret.sealed;
+    if (last.form.empty() || last.text != secret.text) {
+        // Throws, failing the whole write: an empty value in its place would read back as good.
+        last = {secret.text, Seal(secret.text)};
+    }
+    writer.Put(last.form);
 }
 
 }  // namespace tessaline
