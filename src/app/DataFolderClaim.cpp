@@ -7,13 +7,12 @@
 
 #include <system_error>
 
-#include "framework/data/DataMgr.h"
-#include "framework/data/DataPath.h"
+#include "framework/data/SaveFiles.h"
 
 namespace tessaline {
 
 DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder) {
-    const std::string lockPath = folder / (DataPath::PlayerDataFileName + DataMgr::lockSuffix);
+    const std::string lockPath = SaveFiles::Lock(folder);
     lock_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (lock_ < 0) {
         throw std::runtime_error(fmt::format("cannot lock {}: {}", lockPath, std::generic_category().message(errno)));
@@ -27,7 +26,7 @@ DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder) {
         throw std::runtime_error(fmt::format("cannot lock {}: {}", lockPath, std::generic_category().message(error)));
     }
     try {
-        DataMgr::CheckReadable(folder);
+        SaveFiles::CheckReadable(folder);
     } catch (...) {
         close(lock_);
         throw;

@@ -1,10 +1,11 @@
 #include "framework/Install.h"
 
 #include "engine/Engine.h"
+#include "engine/platform/Application.h"
 #include "framework/assets/ABManager.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/data/DataMgr.h"
-#include "framework/data/DataPath.h"
+#include "framework/data/SaveFiles.h"
 #include "framework/events/EventManager.h"
 #include "framework/screens/PopUpStack.h"
 #include "framework/screens/UICallBack.h"
@@ -25,13 +26,7 @@ void InstallFramework(Engine& engine) {
     DataMgr::Reset();
     DataMgr::network = &VorlanFW::Network::instance();
     // Every file the game keeps, whether or not this run writes it.
-    const std::string save = DataPath::PlayerDataFilePath();
-    ReserveFile(save + DataMgr::txtSuffix);
-    ReserveFile(save + DataMgr::bakSuffix);
-    ReserveFile(save + DataMgr::damagedSuffix);
-    ReserveFile(save + "bak" + DataMgr::damagedSuffix);
-    ReserveFile(save + DataMgr::lockSuffix);
-    ReserveFile(DataPath::SecretKeyFilePath());
+    for (const auto& kept : SaveFiles::Kept(Application::DataFolder())) ReserveFile(kept);
     HoldSecrets([]() -> std::vector<std::string> {
         if (!DataMgr::playerData) return {};
         return {DataMgr::playerData->Password.text};

@@ -26,7 +26,17 @@ protected:
     }
 
     const fs::path main = dataFolder / "PlayerData.txt", backup = dataFolder / "PlayerDatabak.txt";
-    const fs::path key = dataFolder / "Secret.key", kept = dataFolder / "PlayerData.damaged.txt";
+    const fs::path key = dataFolder / "Secret.key";
+
+    /// What the newest of the damaged copies kept of "<file>.txt" holds.
+    std::optional<std::string> Kept(std::string_view file = "PlayerData") const {
+        std::optional<std::string> newest;
+        for (int number = 1; fs::exists(KeptCopy(file, number)); ++number) newest = ReadFile(KeptCopy(file, number));
+        return newest;
+    }
+    fs::path KeptCopy(std::string_view file, int number) const {
+        return dataFolder / fmt::format("{}.damaged.{}.txt", file, number);
+    }
     const PlayerData veteran{.NickName = "瓦片",
                              .setUpTime = 1LL << 40,
                              .musicVolum = 0.7f,
@@ -57,13 +67,13 @@ TEST_F(SaveFile, AFileThatIsNotARecordFallsBackWholeAndIsKept) {
         EXPECT_EQ(Loaded(), veteran);
         EXPECT_EQ(ReadFile(main), damaged);
         EXPECT_EQ(ReadFile(backup), ToJson(veteran));
-        EXPECT_EQ(ReadFile(kept), damaged);
+        EXPECT_EQ(Kept(), damaged);
 
         ReplaceFile(backup, damaged);
         EXPECT_EQ(Loaded(), PlayerData());
     }
     EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr("PlayerData.txt cannot be read"), HasSubstr("a new model"))));
-    EXPECT_THAT(LogLines(), Contains(HasSubstr("kept as " + kept.string())));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("kept as " + KeptCopy("PlayerData", 1).string())));
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -88,7 +98,7 @@ TEST_F(SaveFile, AFieldThatDoesNotReadComesFromTheBackupThenFromANewModel) {
             expected[field] = json::parse(ToJson(withBackup ? older : PlayerData()))[field];
             EXPECT_EQ(json::parse(ToJson(Loaded())), expected);
             EXPECT_EQ(ReadFile(main), damaged);
-            EXPECT_EQ(ReadFile(kept), damaged);
+            EXPECT_EQ(Kept(), damaged);
             EXPECT_EQ(ReadFile(backup), ToJson(*DataMgr::playerData));  // What was read, from where it was read.
             EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr(fmt::format("\"{}", field)),
                                                    HasSubstr(withBackup ? "the backup" : "a new model"))));
@@ -114,7 +124,7 @@ TEST_F(SaveFile, AFieldThatIsMissingIsNoDamage) {
         PlayerData expected = read;
         expected.maxScore = from.Bureauscore;  // The best is never below the round.
         EXPECT_EQ(Loaded(), expected);
-        EXPECT_FALSE(fs::exists(kept));
+        EXPECT_FALSE(Kept());
         EXPECT_EQ(ReadFile(backup), ToJson(read));
         EXPECT_THAT(LogLines(), Contains(AllOf(HasSubstr("field \"Itemlv\" is missing"),
                                                HasSubstr(withBackup ? "the backup" : "a new model"))));
@@ -178,7 +188,6 @@ TEST_F(SaveFile, EachDamageCostsOnlyWhatItDamages) {
 }
 
 TEST_F(SaveFile, ADamagedBackupStandingInIsKeptAndTheLogSaysWhereEachFieldCameFrom) {
-    const fs::path keptBackup = dataFolder / "PlayerDatabak.damaged.txt";
     json record = json::parse(ToJson(veteran));
     record["maxScore"] = "7";
     for (const std::string& damaged : {record.dump(), std::string("{\"life_score\": 9")}) {
@@ -187,7 +196,7 @@ TEST_F(SaveFile, ADamagedBackupStandingInIsKeptAndTheLogSaysWhereEachFieldCameFr
         ReplaceFile(backup, damaged);
         const bool isRecord = damaged.ends_with("}");
         EXPECT_EQ(Loaded(), isRecord ? veteran : PlayerData());
-        EXPECT_EQ(ReadFile(keptBackup), damaged);
+        EXPECT_EQ(Kept("PlayerDatabak"), damaged);
         EXPECT_EQ(ReadFile(backup), damaged);  // Until a main file is read.
         EXPECT_FALSE(fs::exists(main));
         if (isRecord) {
@@ -206,7 +215,7 @@ TEST_F(SaveFile, ASaveThatIsThereButCannotBeReadIsNeverWrittenOver) {
     Save(veteran);
     fs::rename(main, dataFolder / "whole");
     fs::create_directory(main);  // Reads fail as they would on a bad disk.
-    EXPECT_THROW(DataMgr::CheckReadable(dataFolder.Path()), std::runtime_error);
+    EXPECT_THROW(SaveFiles::CheckReadable(dataFolder.Path()), std::runtime_error);
     EXPECT_EQ(Loaded(), PlayerData());
     Save(veteran);
     EXPECT_TRUE(fs::is_directory(main));
@@ -269,6 +278,15 @@ TEST_F(SaveFile, ASaveThatFailsInPlayTellsThePlayerOnceARunAndPlayGoesOn) {
     Wait(1);
     EXPECT_TRUE(Shown("UIGame"));
     EXPECT_TRUE(fs::exists(main));
+
+    // Once a save has gone through, the next failure is told again.
+    {
+        const DiskFull full;
+        DataMgr::SavaPlayerData();
+    }
+    Wait(0.5);
+    EXPECT_EQ(TextOf("UITips/txtTips"), "Progress could not be saved");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
 }
 
 TEST_F(SaveFile, ThePasswordIsSealedAndOneThatCannotBeUnsealedCostsNothingElse) {
@@ -296,6 +314,141 @@ TEST_F(SaveFile, ThePasswordIsSealedAndOneThatCannotBeUnsealedCostsNothingElse) 
     fs::remove(key);
     EXPECT_EQ(loadedWith(sealed), veteran);
     EXPECT_THAT(LogLines(), Contains(HasSubstr("cannot be unsealed")));
+}
+
+TEST_F(SaveFile, ADamagedFileIsNeverReplacedBeforeACopyOfItStands) {
+    json record = json::parse(ToJson(PlayerData{.life_score = 500}));
+    record["maxScore"] = "damaged";
+    const std::string damaged = record.dump();
+    ReplaceFile(main, damaged);
+    {
+        const DiskFull full;
+        EXPECT_EQ(Loaded().life_score, 500);
+        Save(veteran);
+    }
+    Save(veteran);  // Nor once the disk has room, in this run.
+    EXPECT_EQ(ReadFile(main), damaged);
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("could not be kept")),
+                                    Contains(HasSubstr("PlayerData.txt could not be read or kept"))));
+    DataMgr::Reset();  // The next launch, with room for the copy.
+    EXPECT_EQ(Loaded().life_score, 500);
+    EXPECT_EQ(Kept(), damaged);
+}
+
+TEST_F(SaveFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+    const auto damage = [&](const char* field) {
+        json record = json::parse(ToJson(veteran));
+        record[field] = "damaged";
+        ReplaceFile(main, record.dump());
+        return record.dump();
+    };
+    const std::string first = damage("maxScore");
+    Loaded();
+    Loaded();  // Read again before any save: the same damage, and no second copy of it.
+    const std::string second = damage("probBombNum");
+    Loaded();
+    EXPECT_EQ(ReadFile(KeptCopy("PlayerData", 1)), first);
+    EXPECT_EQ(ReadFile(KeptCopy("PlayerData", 2)), second);
+    EXPECT_FALSE(fs::exists(KeptCopy("PlayerData", 3)));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("kept as " + KeptCopy("PlayerData", 2).string())));
+}
+
+TEST_F(SaveFile, FieldsThatAnotherBuildWroteAreKeptInBothFiles) {
+    json record = json::parse(ToJson(veteran));
+    record["future_gems"] = {{"red", 3}, {"blue", json::array({1, 2})}};
+    record["future_flag"] = true;
+    ReplaceFile(main, record.dump());
+    EXPECT_EQ(Loaded(), veteran);
+    Save(veteran);
+    for (const fs::path& file : {main, backup}) {
+        const json written = json::parse(*ReadFile(file));
+        EXPECT_EQ(written.value("future_gems", json()), record["future_gems"]) << file;
+        EXPECT_EQ(written.value("future_flag", false), true) << file;
+        EXPECT_EQ(written.size(), 38u) << file;
+    }
+    EXPECT_EQ(Loaded(), veteran);
+    EXPECT_EQ(json::parse(*ReadFile(main))["future_gems"], record["future_gems"]);
+    EXPECT_FALSE(Kept());
+}
+
+TEST_F(SaveFile, ARecordWithProgressIsPastTheTutorialWhenItsFlagCannotBeRead) {
+    const struct {
+        PlayerData saved;
+        bool past;
+    } cases[] = {
+        {{.Bureauscore = 6, .Itemlv = std::vector(25, 1), .ready_itemlv = {{2}}}, true},
+        {{.life_score = 40}, true},
+        {{.Itemlv = std::vector(25, 0)}, false},  // An empty board is no progress.
+        {{}, false},
+    };
+    for (const auto& [saved, past] : cases) {
+        json record = json::parse(ToJson(saved));
+        record["IsFirstStartGame"] = 7;
+        ReplaceFile(main, record.dump());
+        fs::remove(backup);
+        const PlayerData loaded = Loaded();
+        EXPECT_EQ(loaded.IsFirstStartGame, !past) << record.dump();
+        EXPECT_EQ(loaded.Itemlv, saved.Itemlv);
+    }
+    // A flag that reads stays as it is: a round may be saved in the tutorial's midst.
+    ReplaceFile(main, ToJson(PlayerData{.Bureauscore = 2, .Itemlv = std::vector(25, 1)}));
+    EXPECT_TRUE(Loaded().IsFirstStartGame);
+}
+
+TEST_F(SaveFile, APasswordThatCannotBeSealedIsNeverWrittenEmpty) {
+    PlayerData member = veteran;
+    member.Password.text = "open sesame";
+    Save(member);
+    const std::string sealed = json::parse(*ReadFile(main))["Password"];
+    ASSERT_FALSE(sealed.empty());
+    EXPECT_EQ(Loaded(), member);
+
+    // The key cannot be read from here on.
+    fs::rename(key, dataFolder / "key.whole");
+    fs::create_directory(key);
+    member.life_score = 901;
+    Save(member);
+    EXPECT_EQ(json::parse(*ReadFile(main))["Password"], sealed);  // The same text, sealed as it was.
+    EXPECT_EQ(json::parse(*ReadFile(main))["life_score"], 901);
+
+    member.Password.text = "a new one";
+    member.life_score = 902;
+    Save(member);
+    EXPECT_EQ(json::parse(*ReadFile(main))["Password"], sealed);
+    EXPECT_EQ(json::parse(*ReadFile(main))["life_score"], 901);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("not saved"), HasSubstr("Secret.key"))));
+}
+
+TEST_F(SaveFile, EachLineNamesTheFieldThatIsDamaged) {
+    PlayerData round = veteran;
+    round.Bureauscore = round.maxScore = 5;
+    round.ready_itemlv = {{2}};
+    ReplaceFile(backup, ToJson(round));
+    json record = json::parse(ToJson(round));
+    record["Bureauscore"] = "five";
+    ReplaceFile(main, record.dump());
+    EXPECT_EQ(Loaded(), round);
+    const std::string damaged = "which is missing or damaged";
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("field \"Itemlv\" goes with field \"Bureauscore\", " + damaged)));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("field \"ready_itemlv\" goes with field \"Bureauscore\", " + damaged)));
+    EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("with field \"Itemlv\""))));
+    EXPECT_THAT(LogLines(), Contains(HasSubstr("field \"Bureauscore\" must be")));
+}
+
+TEST_F(SaveFile, ASaveBehindALinkToNothingIsNeverReplaced) {
+    fs::create_symlink(dataFolder / "unmounted" / "PlayerData.txt", main);
+    try {
+        SaveFiles::CheckReadable(dataFolder.Path());
+        ADD_FAILURE() << "a save behind a link to nothing passed the check at start";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("a link to"));
+    }
+    EXPECT_EQ(Loaded(), PlayerData());
+    Save(veteran);
+    EXPECT_TRUE(fs::is_symlink(main));
+    EXPECT_FALSE(fs::exists(backup));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The game was not saved")));
 }
 
 }  // namespace

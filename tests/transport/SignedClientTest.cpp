@@ -120,7 +120,7 @@ TEST_F(SignedClientThreads, NoNameThatAReplyChoosesReachesAFileTheGameKeeps) {
     using Report = Network::DownloadData;
     PretendLoggedIn();
     for (const std::string name :
-         {"PlayerData.damaged.txt", "PlayerDatabak.damaged.txt", "PlayerData.lock", "stand-in/backend.db"}) {
+         {"PlayerData.damaged.1.txt", "PlayerDatabak.damaged.7.txt", "PlayerData.lock", "stand-in/backend.db"}) {
         SCOPED_TRACE(name);
         host.Play([name](const Request& request) {
             if (request.method == "HEAD") return ScriptedHost::Http(200, "", "Content-Length: 7\r\n");

@@ -70,7 +70,17 @@ std::optional<std::string> ReadFileIfThere(const fs::path& path) {
         throw std::system_error(error, std::generic_category(), "cannot read " + path.string());
     };
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // A pipe would block the open.
-    if (file < 0) return errno == ENOENT || errno == ENOTDIR ? std::nullopt : fail(errno);
+    if (file < 0) {
+        const int error = errno;
+        // A link to what is not there now, such as a drive that is not mounted, is no missing file.
+        if (struct stat link{}; error == ENOENT && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            std::error_code unknown;
+            throw std::system_error(
+                error, std::generic_category(),
+                fmt::format("cannot read {}, a link to {}", path.string(), fs::read_symlink(path, unknown).string()));
+        }
+        return error == ENOENT || error == ENOTDIR ? std::nullopt : fail(error);
+    }
     if (struct stat status{}; fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(file);
         return fail(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/assets/Template.h"
 #include "engine/scene/SceneObject.h"
@@ -194,8 +195,28 @@ void FromJson(std::string_view text, const Fields& fields, Match match) {
     FieldReader(Parse(text), match).Record(fields);
 }
 
-std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view> texts, const Fields& fields,
-                                         const Fields& fallback, std::span<const FieldGroup> groups) {
+std::size_t GroupSource(const std::vector<std::vector<FieldProblem::Kind>>& kinds) {
+    const std::size_t texts = kinds.empty() ? 0 : kinds.front().size();
+    const auto holds = [&](std::size_t text, bool whole) {
+        bool some = false;
+        for (const auto& field : kinds) {
+            const FieldProblem::Kind kind = field[text];
+            if (kind == FieldProblem::Damaged || kind == FieldProblem::NoRecord) return false;
+            if (kind == FieldProblem::Missing && whole) return false;
+            some |= kind == FieldProblem::None;
+        }
+        return some;
+    };
+    for (const bool whole : {true, false})
+        for (std::size_t text = 0; text < texts; ++text)
+            if (holds(text, whole)) return text;
+    return texts;
+}
+
+FieldsByOrigin FromJsonByField(std::span<const std::string_view> texts, std::span<const Fields> perText,
+                               const Fields& fields, const Fields& fallback, std::span<const FieldGroup> groups) {
+    if (perText.size() != texts.size()) throw std::logic_error("each text needs a list of fields of its own");
+    FieldsByOrigin result;
     std::vector<Json> objects;
     for (const std::string_view text : texts) {
         try {
@@ -216,69 +237,68 @@ std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view> texts
         }
     };
 
-    // How each text holds each field, by trying them all.
-    std::vector<FieldOrigin> origins;
-    for (const Fields::Field& field : fields.fields_) {
-        FieldOrigin& origin = origins.emplace_back(FieldOrigin{field.name, objects.size(), {}});
-        for (const Json& object : objects) {
-            origin.problems.push_back(object.is_object() ? readFrom(field, object)
-                                                         : FieldProblem{FieldProblem::NoRecord, "it is not a record"});
+    // How each text holds each field: every text read once, into its own list.
+    for (std::size_t i = 0; i < fields.fields_.size(); ++i) {
+        FieldOrigin& origin = result.origins.emplace_back(FieldOrigin{fields.fields_[i].name, objects.size(), {}});
+        for (std::size_t text = 0; text < objects.size(); ++text) {
+            origin.problems.push_back(objects[text].is_object()
+                                          ? readFrom(perText[text].fields_.at(i), objects[text])
+                                          : FieldProblem{FieldProblem::NoRecord, "it is not a record"});
         }
     }
+    // Each field from the first text that holds it well.
+    for (FieldOrigin& origin : result.origins) {
+        for (std::size_t text = 0; text < objects.size() && origin.source == objects.size(); ++text)
+            if (origin.problems[text].kind == FieldProblem::None) origin.source = text;
+    }
     const auto originOf = [&](std::string_view name) {
-        const auto found = std::ranges::find(origins, name, &FieldOrigin::field);
-        if (found == origins.end()) throw std::logic_error(fmt::format("there is no field \"{}\" to group", name));
+        const auto found = std::ranges::find(result.origins, name, &FieldOrigin::field);
+        if (found == result.origins.end())
+            throw std::logic_error(fmt::format("there is no field \"{}\" to group", name));
         return found;
     };
-    // Each field from the first text that holds it well.
-    for (FieldOrigin& origin : origins) {
-        for (std::size_t source = 0; source < objects.size() && origin.source == objects.size(); ++source)
-            if (origin.problems[source].kind == FieldProblem::None) origin.source = source;
-    }
-    // A group's from the first text that holds all of it well, else from the first that holds some of it and damages
-    // none, its missing fields taking the fallback's values.
     for (const FieldGroup& group : groups) {
-        const auto holds = [&](std::size_t source, bool whole) {
-            bool some = false;
-            for (const std::string_view name : group) {
-                const FieldProblem::Kind kind = originOf(name)->problems[source].kind;
-                if (kind == FieldProblem::Damaged || kind == FieldProblem::NoRecord) return false;
-                if (kind == FieldProblem::Missing && whole) return false;
-                some |= kind == FieldProblem::None;
-            }
-            return some;
-        };
-        std::size_t chosen = objects.size();
-        for (const bool whole : {true, false})
-            for (std::size_t source = 0; source < objects.size() && chosen == objects.size(); ++source)
-                if (holds(source, whole)) chosen = source;
+        std::vector<std::vector<FieldProblem::Kind>> kinds;
         for (const std::string_view name : group) {
-            FieldOrigin& origin = *originOf(name);
+            std::vector<FieldProblem::Kind>& held = kinds.emplace_back();
+            for (const FieldProblem& problem : originOf(name)->problems) held.push_back(problem.kind);
+        }
+        const std::size_t chosen = GroupSource(kinds);
+        for (std::size_t member = 0; member < group.size(); ++member) {
+            FieldOrigin& origin = *originOf(group[member]);
             origin.source =
-                chosen < objects.size() && origin.problems[chosen].kind == FieldProblem::None ? chosen : objects.size();
-            for (std::size_t source = 0; source < chosen; ++source) {
-                const auto spoiler = std::ranges::find_if(group, [&](std::string_view other) {
-                    return originOf(other)->problems[source].kind != FieldProblem::None;
+                chosen < objects.size() && kinds[member][chosen] == FieldProblem::None ? chosen : objects.size();
+            // A text passed over for the group: its good values go with the first field that it does not hold well.
+            for (std::size_t text = 0; text < chosen; ++text) {
+                const auto spoiler = std::ranges::find_if(kinds, [&](const std::vector<FieldProblem::Kind>& held) {
+                    return held[text] != FieldProblem::None;
                 });
-                if (origin.problems[source].kind == FieldProblem::None && spoiler != group.end()) {
-                    origin.problems[source] = {
+                if (kinds[member][text] == FieldProblem::None && spoiler != kinds.end()) {
+                    origin.problems[text] = {
                         FieldProblem::WithItsGroup,
                         fmt::format("field \"{}\" goes with field \"{}\", which is missing or damaged", origin.field,
-                                    *spoiler)};
+                                    group[spoiler - kinds.begin()])};
                 }
             }
         }
     }
-    // The last read of a field was from the last text: read it again from its own, or copy the fallback.
-    for (std::size_t i = 0; i < origins.size(); ++i) {
-        const Fields::Field& field = fields.fields_[i];
-        if (origins[i].source < objects.size()) {
-            readFrom(field, objects[origins[i].source]);
-        } else {
-            field.type->copy(field.address, fallback.fields_.at(i).address, {});
+    for (std::size_t i = 0; i < result.origins.size(); ++i) {
+        const std::size_t source = result.origins[i].source;
+        const Fields& from = source < objects.size() ? perText[source] : fallback;
+        fields.fields_[i].type->copy(fields.fields_[i].address, from.fields_.at(i).address, {});
+    }
+    // What another build wrote, kept as it stands.
+    std::set<std::string> taken;
+    for (const Fields::Field& field : fields.fields_) taken.emplace(field.name);
+    for (const Json& object : objects) {
+        if (!object.is_object()) continue;
+        for (const auto& [name, value] : object.items()) {
+            if (!taken.insert(name).second) continue;
+            result.unknown.push_back(Json(name).dump() + ":" +
+                                     value.dump(-1, ' ', false, Json::error_handler_t::replace));
         }
     }
-    return origins;
+    return result;
 }
 
 }  // namespace tessaline

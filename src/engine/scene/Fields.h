@@ -140,6 +140,17 @@ struct FieldOrigin {
 /// Fields that only make sense together, by name.
 using FieldGroup = std::vector<std::string_view>;
 
+struct FieldsByOrigin {
+    std::vector<FieldOrigin> origins;
+    /// The members that no field reads, each as `"name":value`, from the first text that holds it.
+    std::vector<std::string> unknown;
+};
+
+/// The text that a group's fields all come from, given how each text holds each of them (`kinds[field][text]`): the
+/// first that holds all of them well, else the first that holds some of them and damages none. The number of texts
+/// for none.
+std::size_t GroupSource(const std::vector<std::vector<FieldProblem::Kind>>& kinds);
+
 class Fields {
 public:
     using ActionBody = std::function<void(const std::string& argument)>;
@@ -176,8 +187,8 @@ public:
 private:
     friend class FieldReader;
     friend class FieldWriter;
-    friend std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view>, const Fields&, const Fields&,
-                                                    std::span<const FieldGroup>);
+    friend FieldsByOrigin FromJsonByField(std::span<const std::string_view>, std::span<const Fields>, const Fields&,
+                                          const Fields&, std::span<const FieldGroup>);
 
     struct Type {
         void (*read)(void*, const FieldReader&);
@@ -204,10 +215,9 @@ void FromJson(std::string_view text, const Fields& fields, Match match);
 
 /// Reads each field from the first of `texts` that holds a well-typed value for it, and copies the others from
 /// `fallback`, a list of the same type. A text that is not one JSON object holds no field. The fields of a group come
-/// together from the first text that holds each of them well, else from the first that holds some of them well and
-/// none badly (its missing ones from the fallback), else from the fallback.
-std::vector<FieldOrigin> FromJsonByField(std::span<const std::string_view> texts, const Fields& fields,
-                                         const Fields& fallback, std::span<const FieldGroup> groups = {});
+/// from one text (GroupSource), or all from `fallback`. Each text is read once, into the list of its own in `perText`.
+FieldsByOrigin FromJsonByField(std::span<const std::string_view> texts, std::span<const Fields> perText,
+                               const Fields& fields, const Fields& fallback, std::span<const FieldGroup> groups = {});
 
 /// Compact JSON, with the members in the order of the fields.
 template <Record T>

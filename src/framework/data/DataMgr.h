@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/data/PlayerData.h"
+#include "framework/data/SaveFiles.h"
 
 namespace tessaline {
 
@@ -24,7 +25,8 @@ public:
     /// None until LoadPlayerData has run, and the same instance from then on.
     static inline std::unique_ptr<PlayerData> playerData;
 
-    /// A save that fails is logged as an error, and play goes on; the first of a run also tells the player.
+    /// A save that fails is logged as an error, and play goes on; the first since the last that succeeded also tells
+    /// the player.
     static void SavaPlayerData();
     /// Set by whoever runs moves that take time: writes into the model about to be saved what those moves have earned
     /// already, so that the file never holds a level without its point.
@@ -63,52 +65,37 @@ public:
     /// The ad network's name without blanks, in lower case.
     static std::string Chanel();
 
-    // Record files
+    // Record files (SaveFiles owns them)
 
-    static inline const std::string bakSuffix = "bak.txt";
-    static inline const std::string txtSuffix = ".txt";
-    static inline const std::string damagedSuffix = ".damaged.txt";
-    /// The lock that one copy of the game holds on its data folder while it runs.
-    static inline const std::string lockSuffix = ".lock";
+    static inline const std::string& bakSuffix = SaveFiles::bakSuffix;
+    static inline const std::string& txtSuffix = SaveFiles::txtSuffix;
 
     template <Record T>
     static void UniversalSaveDataByBF(const std::string& path, const T& t) {
         SavaDataByBF(path + txtSuffix, t);
     }
 
-    /// Each field from the main file, else from the backup, else from a new record, and the fields of one of
-    /// `T::together` together (see FromJsonByField); none when neither file holds a field. What was read becomes the
-    /// backup whenever there is a main file. A file with a field that does not read is kept first, under damagedSuffix
-    /// in place of its own; a field that is missing is no damage. Each field that falls back is logged. A file that is
-    /// there but cannot be read counts as missing, and is never written over in this run.
+    /// See SaveFiles::ReadWithFallback; none when neither file holds a field.
     template <Record T>
     static std::optional<T> UniversalLoadDataByBF(const std::string& path) {
         T record{};
-        const T fresh{};
-        std::span<const FieldGroup> groups;
-        if constexpr (requires { T::together; }) groups = T::together;
-        if (!ReadByField(path, Fields::Of(record), Fields::Of(fresh), groups)) return std::nullopt;
+        if (!SaveFiles::ReadWithFallback(path, record).fromFile) return std::nullopt;
         return record;
     }
 
     /// Leaves the file whole or untouched. After a failure it makes room and tries once more, and then logs an error.
     template <Record T>
     static void SavaDataByBF(const std::string& path, const T& t) {
-        WriteRecord(path, Fields::Of(t));
+        SaveFiles::Write(path, Fields::Of(t));
     }
 
     /// None unless the file holds a whole, well-typed record.
     template <Record T>
     static std::optional<T> LoadDataByBF(const std::string& path) {
         T record{};
-        if (!ReadRecord(path, Fields::Of(record))) return std::nullopt;
+        if (!SaveFiles::ReadWhole(path, Fields::Of(record))) return std::nullopt;
         return record;
     }
-
-    /// Before anything runs on `folder`: throws std::runtime_error naming the first of the saves and the key that they
-    /// are sealed with that is there but cannot be read, as the game would otherwise start without it and write over
-    /// it.
-    static void CheckReadable(const std::filesystem::path& folder);
 
     /// Deletes the data folder's "adc3", a cache that can be spared.
     static void DeleteAdc3();
@@ -136,20 +123,10 @@ public:
     static inline bool isStopCreateEmeny = false;
 
 private:
-    /// Whether the record was written.
-    static bool WriteRecord(const std::string& path, const Fields& record);
-    static bool ReadRecord(const std::string& path, const Fields& record);
-    /// Whether any field came from a file.
-    static bool ReadByField(const std::string& path, const Fields& record, const Fields& fresh,
-                            std::span<const FieldGroup> groups);
-    /// None for a missing file, and for one that cannot be read, which is then kept from every write.
-    static std::optional<std::string> ReadSave(const std::string& path);
-    static void KeepDamaged(const std::string& path, const std::string& bytes);
-
     static inline int heldBy_ = 0;
     static inline bool saveOwed_ = false;
+    /// Since the last save that succeeded.
     static inline bool toldOfFailure_ = false;
-    static inline std::set<std::string> unreadable_;
 
     static inline bool isFinshCallBack = false;
     static inline bool isOrganic = true;

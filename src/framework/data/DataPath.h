@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Application.h"
+#include "framework/data/SaveFiles.h"
 
 namespace tessaline {
 
@@ -30,14 +31,11 @@ struct DataPath {
     static inline const std::string LvAbGroupName = "uilevel";
     static inline const std::string LevelSelectIconPath = "Images/LevelSelectIcon/";
 
-    static inline const std::string PlayerDataFileName = "PlayerData";
-    static inline const std::string SecretKeyFileName = "Secret.key";
-
     static std::string LevelConfigFilePath() { return Application::DataFolder() / "LevelConfig"; }
     /// The save file and its backup add their suffixes to this.
-    static std::string PlayerDataFilePath() { return Application::DataFolder() / PlayerDataFileName; }
+    static std::string PlayerDataFilePath() { return SaveFiles::PlayerData(Application::DataFolder()); }
     /// The key that a Secret is sealed with.
-    static std::string SecretKeyFilePath() { return Application::DataFolder() / SecretKeyFileName; }
+    static std::string SecretKeyFilePath() { return SaveFiles::SecretKey(Application::DataFolder()); }
 };
 
 }  // namespace tessaline

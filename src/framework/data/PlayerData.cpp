@@ -58,4 +58,10 @@ void PlayerData::MendScores() {
     maxScore = std::max(maxScore, Bureauscore);
 }
 
+void PlayerData::MendFreshFlags(std::span<const std::string_view> fresh) {
+    const bool holdsBoard = Itemlv && std::ranges::any_of(*Itemlv, [](int level) { return level != 0; });
+    const bool holdsProgress = holdsBoard || Bureauscore > 0 || life_score > 0 || maxScore > 0 || IsPlayGame;
+    if (holdsProgress && std::ranges::count(fresh, "IsFirstStartGame")) IsFirstStartGame = false;
+}
+
 }  // namespace tessaline

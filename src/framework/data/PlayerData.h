@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/data/Secret.h"
@@ -58,6 +60,9 @@ struct PlayerData {
     /// What only damage makes: counts and scores below zero become 0, and the lifetime and the best score rise to
     /// the round's.
     void MendScores();
+    /// What a flag that could not be read, and so came from a new model (`fresh` names them), makes of a record that
+    /// holds progress: the tutorial would replace its board.
+    void MendFreshFlags(std::span<const std::string_view> fresh);
     bool operator==(const PlayerData&) const = default;
 };
 
