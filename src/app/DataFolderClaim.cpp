@@ -7,12 +7,21 @@
 
 #include <system_error>
 
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "framework/data/DataMgr.h"
 #include "framework/data/DataPath.h"
 
 namespace tessaline {
 
-DataFolderClaim::DataFolderClaim(const std::filesystem::path& folder) {
+DataFolderClaim::DataFolderClaim(const Options& options) {
+    const bool named = !options.dataDir.empty();
+    const std::filesystem::path folder = named ? options.dataDir : Application::UserDataFolder();
+    try {
+        MakeUsableFolder(folder);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error((named ? "--data-dir: " : "") + std::string(error.what()));
+    }
     const std::string lockPath = folder / (DataPath::PlayerDataFileName + DataMgr::lockSuffix);
     const auto refuse = [&](int error) {
         // The file holds nothing, so removing it loses nothing, and the next start makes one of the player's own.
