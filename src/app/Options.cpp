@@ -5,9 +5,7 @@
 
 #include <charconv>
 
-#include "app/DataFolderClaim.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
 
 namespace tessaline {
 namespace {
@@ -66,15 +64,6 @@ int RunWithOptions(int argc, const char* const* argv, const std::string& descrip
     try {
         Declare(cli, options);
         cli.parse(argc, argv);
-        // Only now, so that --help or a bad option makes no folder; and before any window opens, not at the first save.
-        const bool named = !options.dataDir.empty();
-        if (!named) options.dataDir = Application::UserDataFolder();
-        try {
-            MakeUsableFolder(options.dataDir);
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error((named ? "--data-dir: " : "") + std::string(error.what()));
-        }
-        const DataFolderClaim claim(options.dataDir);
         program(options);
         return 0;
     } catch (const CLI::Success& answer) {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/App.h"
+#include "app/DataFolderClaim.h"
 #include "engine/audio/Speaker.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -27,6 +28,7 @@ double Seconds(Clock::duration span) {
 }
 
 void Play(const Options& options) {
+    const DataFolderClaim claim(options);
     Window window(Application::ProductName(), options.size);
     Device device;
     window.Describe(device);

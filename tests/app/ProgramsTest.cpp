@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -37,6 +39,8 @@ protected:
                                            .c_str());
         return {WEXITSTATUS(status), *ReadFile(folder / "out"), *ReadFile(folder / "err")};
     }
+    /// Permissions bind only a user without rights, who must be able to run the programs where they were built.
+    bool PermissionsBind() { return RunAfter(AsUserWithoutRights(), "tessaline --version").status == 0; }
     static void ExpectOneLine(const Outcome& outcome, const std::string& complaint, const std::string& what) {
         EXPECT_EQ(outcome.status, 1) << what;
         EXPECT_THAT(outcome.err, HasSubstr(complaint)) << what;
@@ -110,9 +114,8 @@ TEST_F(Programs, TheUsersOwnDataFolderIsHeldToTheSameCheck) {
 
 TEST_F(Programs, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
     namespace fs = std::filesystem;
-    // Permissions bind only a user without rights, who must be able to run the programs where they were built. A
-    // folder in a file's place cannot be read by anyone.
-    const bool permissionsBind = RunAfter(AsUserWithoutRights(), "tessaline --version").status == 0;
+    // A folder in a file's place cannot be read by anyone.
+    const bool permissionsBind = PermissionsBind();
     for (const char* name : {"PlayerData.txt", "PlayerDatabak.txt", "Secret.key"}) {
         for (const bool locked : {true, false}) {
             if (locked && !permissionsBind) continue;
@@ -171,6 +174,55 @@ TEST_F(Programs, ASecondCopyOnOneDataFolderIsRefusedAndAKilledOneBlocksNothing) 
     close(fromFirst[0]);
     const Outcome next = Run("tessaline-drive", "wait 1\n");
     EXPECT_EQ(next.status, 0) << next.err;
+}
+
+TEST_F(Programs, ALockFileThatCannotBeWrittenStillLetsOneCopyStart) {
+    namespace fs = std::filesystem;
+    if (!PermissionsBind()) GTEST_SKIP() << "no user without rights can run the programs here";
+    const fs::path data = folder / "data", lock = data / "PlayerData.lock";
+    struct Case {
+        const char* what;
+        fs::perms mode;
+        bool roots;
+        const char* complaint;  // None for a start.
+    };
+    const Case cases[] = {
+        {"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false, nullptr},
+        {"left by a run as root", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read, true,
+         nullptr},
+        {"unreadable", fs::perms::none, false, "Permission denied; once no copy of the game is running, remove it"},
+    };
+    for (const Case& lockFile : cases) {
+        if (lockFile.roots && geteuid() != 0) continue;
+        SCOPED_TRACE(lockFile.what);
+        ReplaceFile(lock, "");
+        HandOver(folder.Path());
+        if (lockFile.roots) {
+            ASSERT_EQ(chown(lock.c_str(), 0, 0), 0);
+        }
+        fs::permissions(lock, lockFile.mode);
+        const auto run = [&](const char* program) {
+            return RunAfter(AsUserWithoutRights(), fmt::format("{} --data-dir data", program), "wait 1\n");
+        };
+        if (lockFile.complaint) {
+            for (const char* program : {"tessaline", "tessaline-drive"})
+                ExpectOneLine(run(program), fmt::format("cannot lock {}: {}", lock.string(), lockFile.complaint),
+                              program);
+        } else {
+            const Outcome driven = run("tessaline-drive");
+            EXPECT_EQ(driven.status, 0) << driven.err;
+            ExpectOneLine(run("tessaline"), "no display", "past the lock, the window");
+
+            // A lock held through a descriptor that only reads still keeps a second copy out.
+            const int held = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+            for (const char* program : {"tessaline", "tessaline-drive"})
+                ExpectOneLine(run(program), "another copy of the game is using " + data.string(), program);
+            close(held);
+        }
+        EXPECT_EQ(fs::status(lock).permissions(), lockFile.mode);
+        fs::remove_all(data);
+    }
 }
 
 TEST_F(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/DataFolderClaim.h"
 #include "drive/Driver.h"
 #include "engine/platform/Application.h"
 
@@ -8,6 +9,7 @@ namespace tessaline {
 namespace {
 
 void Drive(const Options& options) {
+    const DataFolderClaim claim(options);
     Driver driver(options);
     driver.Start(options.scene);
     for (std::string line; !Application::IsQuitting() && std::getline(std::cin, line);)
