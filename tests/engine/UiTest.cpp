@@ -104,6 +104,60 @@ TEST_F(UiTest, AFieldEditsByCharacterAndKeepsTheCaretInSight) {
     EXPECT_EQ(TextOf("Secret/Text"), "•••");
 }
 
+TEST_F(UiTest, ANoteFieldScrollsByWholeLinesJustEnoughToShowTheCaretsLine) {
+    Spawn(R"({"name": "Note", "use": "Prefabs/Parts/InputField", "size": [740, 420], "children": [
+        {"name": "Text", "size": [-64, -56], "components": {"Text": {"wrap": true, "align": [0, 1]}}}]})");
+    const InputField& field = *Get("Note").GetComponent<InputField>();
+    const Text& label = *Get("Note/Text").GetComponent<Text>();
+    const auto rows = static_cast<std::size_t>(label.Object().Size().y / (Font::kLineHeight * label.Style().fontSize));
+    const auto lineStarts = [&](std::u32string_view all) {
+        std::vector<std::size_t> starts;
+        const auto pens = LayOutText(all, label.Style(), label.Object().LocalRect()).pens;
+        for (std::size_t i = 0; i < pens.size(); ++i)
+            if (i == 0 || pens[i].y != pens[i - 1].y) starts.push_back(i);
+        return starts;
+    };
+    const auto startsNow = [&] { return lineStarts(DecodeUtf8(field.GetText())); };
+    // Shows the whole text's lines from `top` on, as many as there is room for, with the caret among them.
+    const auto expectView = [&](const char* when, std::size_t top) {
+        SCOPED_TRACE(when);
+        const std::u32string all = DecodeUtf8(field.GetText());
+        const auto starts = lineStarts(all);
+        const std::size_t end = top + rows < starts.size() ? starts[top + rows] : all.size();
+        std::u32string view = all.substr(starts[top], end - starts[top]);
+        if (end < all.size() && view.ends_with(U'\n')) view.pop_back();  // It would draw an empty line.
+        EXPECT_EQ(TextOf("Note/Text"), EncodeUtf8(view));
+        EXPECT_TRUE(label.Object().WorldBounds().Contains(Get("Note/Caret").Position()));
+    };
+    const auto press = [this](Key key, std::size_t times = 1) {
+        for (std::size_t i = 0; i < times; ++i) Input::Current().PressKey(key);
+        Frames();
+    };
+
+    Tap("Note");
+    driver->Type(
+        "Those tiles look great but sometimes dragging pairs becomes frustrating whenever boards approach "
+        "fullness; additionally, undoing accidental placements would definitely help everybody.");
+    const std::size_t lines = startsNow().size();
+    ASSERT_GT(lines, rows);
+    expectView("typed past the bottom", lines - rows);
+    press(Key::Home);
+    expectView("at the start", 0);
+    press(Key::Right, startsNow()[rows]);
+    expectView("on the first line below", 1);
+    press(Key::Left);
+    expectView("back on a line in sight", 1);
+
+    press(Key::End);
+    while (startsNow().size() > rows) press(Key::Backspace);
+    expectView("deleted back until it fits", 0);
+    press(Key::Enter, 2);
+    expectView("on an empty last line", 2);
+    press(Key::Home);
+    press(Key::Right, startsNow()[rows] - 1);
+    expectView("before a line feed below the view", 0);
+}
+
 TEST_F(UiTest, TextHasAQuadForEachVisibleCharacterInsideItsRectangle) {
     Text& words = *Get("Words").GetComponent<Text>();
     const Mesh& mesh = words.GetMesh();

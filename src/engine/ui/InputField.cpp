@@ -16,6 +16,14 @@ Vec2 ToMiddle(const Text& label) {
     return {0, 0.35f * label.Style().fontSize};
 }
 
+/// The index of the first character of each line, as laid out.
+std::vector<std::size_t> LineStarts(const std::vector<Vec2>& pens) {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 1; i < pens.size(); ++i)
+        if (pens[i].y != pens[i - 1].y) starts.push_back(i);
+    return starts;
+}
+
 }  // namespace
 
 void InputField::Describe(Fields& fields) {
@@ -111,28 +119,50 @@ TextLayout InputField::LayOut(std::u32string_view glyphs) const {
 }
 
 bool InputField::Fits(std::u32string_view glyphs) const {
-    const Vec2 needed = LayOut(glyphs).size, room = label_->Object().Size();
-    return label_->Style().wrap ? needed.y <= room.y : needed.x <= room.x;
+    return LayOut(glyphs).size.x <= label_->Object().Size().x;
 }
 
-void InputField::Show() {
-    const std::u32string all = Glyphs();
-    const auto span = [&all](std::size_t from, std::size_t to) {
-        return std::u32string_view(all).substr(from, to - from);
-    };
-    caretIndex_ = std::min(caretIndex_, all.size());
+std::pair<std::size_t, std::size_t> InputField::CharactersInView(std::u32string_view all) const {
+    const auto span = [all](std::size_t from, std::size_t to) { return all.substr(from, to - from); };
 
     // The view moves no further than it must to keep the caret in sight, and leaves no room unused at the end.
     std::size_t first = caretIndex_, end = caretIndex_;
     while (first > firstShown_ && Fits(span(first - 1, end))) --first;
     while (end < all.size() && Fits(span(first, end + 1))) ++end;
     while (end == all.size() && first > 0 && Fits(span(first - 1, end))) --first;
+    return {first, end};
+}
+
+std::pair<std::size_t, std::size_t> InputField::LinesInView(std::u32string_view all) const {
+    // Whole lines of the whole text, since a text cut inside a line would wrap differently. The view moves by lines
+    // no further than it must to keep the caret's line in sight, and leaves no line unused at the bottom.
+    const std::vector<std::size_t> starts = LineStarts(LayOut(all).pens);
+    const auto lineOf = [&starts](std::size_t index) {
+        return static_cast<std::size_t>(std::ranges::upper_bound(starts, index) - starts.begin()) - 1;
+    };
+    const float lineHeight = Font::kLineHeight * label_->Style().fontSize;
+    const auto room =
+        std::max<std::size_t>(1, static_cast<std::size_t>(label_->Object().Size().y / lineHeight + 1e-3f));
+    const std::size_t caretLine = lineOf(caretIndex_);
+    std::size_t top = std::min(lineOf(firstShown_), caretLine);
+    if (caretLine >= room) top = std::max(top, caretLine + 1 - room);
+    top = std::min(top, starts.size() - std::min(room, starts.size()));
+    if (top + room >= starts.size()) return {starts[top], all.size()};
+    const std::size_t end = starts[top + room];
+    return {starts[top], end - (all[end - 1] == U'\n')};  // The break below the view would add an empty line.
+}
+
+void InputField::Show() {
+    const std::u32string all = Glyphs();
+    caretIndex_ = std::min(caretIndex_, all.size());
+    const auto [first, end] = label_->Style().wrap ? LinesInView(all) : CharactersInView(all);
     firstShown_ = first;
 
-    label_->SetText(EncodeUtf8(span(first, end)));
+    const std::u32string_view shown = std::u32string_view(all).substr(first, end - first);
+    label_->SetText(EncodeUtf8(shown));
     if (placeholder_) placeholder_->SetActive(all.empty());
     if (caret_) {
-        const Vec2 pen = LayOut(span(first, end)).pens[caretIndex_ - first];
+        const Vec2 pen = LayOut(shown).pens[caretIndex_ - first];
         caret_->Object().SetPosition({label_->Object().ToWorld()(pen + ToMiddle(*label_)), 0});
     }
     lastEdit_ = Time::Real();

@@ -6,7 +6,7 @@
 namespace tessaline {
 
 /// A text that the user types, shown in `label` around the caret when there is more than fits. The label's `wrap`
-/// decides between one line and several.
+/// decides between one line, which scrolls by characters, and several, which scroll by whole lines.
 class InputField : public Selectable {
 public:
     void Describe(Fields& fields) override;
@@ -32,7 +32,11 @@ private:
     void Replace(std::size_t from, std::size_t count, std::u32string_view with);
     std::u32string Glyphs() const;
     TextLayout LayOut(std::u32string_view glyphs) const;
+    /// On one line.
     bool Fits(std::u32string_view glyphs) const;
+    /// The characters of `all` to show, from the first to one past the last: on one line, and in lines.
+    std::pair<std::size_t, std::size_t> CharactersInView(std::u32string_view all) const;
+    std::pair<std::size_t, std::size_t> LinesInView(std::u32string_view all) const;
     void Show();
 
     std::string text_;
