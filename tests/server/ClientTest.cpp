@@ -11,10 +11,12 @@
 #include "server/Payload.h"
 #include "server/Tool.h"
 #include "support/WebTest.h"
+#include "transport/HeldSecrets.h"
 
 namespace tessaline::VorlanFW {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -169,11 +171,14 @@ TEST_F(ReportThreads, EveryKeyAndTokenThatTheProcessHoldsIsBlanked) {
     sdk.uploadAccessToken = "upload-token";
     if (!DataMgr::playerData) DataMgr::LoadPlayerData();
     DataMgr::playerData->Password.text = "saved-password";
+    Net().userdata.savepwd = "save-password";
     const std::vector<std::pair<std::string, std::string>> held{
         {"the SDK's signing key", VorlanSDK::Config::Key()},
         {"the framework's signing key", Config::Key()},
         {"the login token", Net().token},
         {"the server's secret", Net().userdata.secret},
+        {"the cloud save's password", Net().userdata.savepwd},
+        {"the login's password", Net().userdata.pwd},
         {"an SDK event token", sdk.andEventAdvToken},
         {"an SDK token for the other platform", sdk.iosAdjustToken},
         {"an ad network's key", sdk.andtapjoy_sdkKey},
@@ -184,6 +189,7 @@ TEST_F(ReportThreads, EveryKeyAndTokenThatTheProcessHoldsIsBlanked) {
     };
     for (const auto& [what, secret] : held) {
         ASSERT_FALSE(secret.empty()) << what;
+        EXPECT_THAT(HeldSecrets(), Contains(secret)) << what << ", which every report is kept from";
         // As a server's message might echo what it was sent.
         EXPECT_EQ(ReportedMessage(R"(请求结果异常: {"error":"bad sign","key":")" + secret + "\"}"),
                   R"(请求结果异常: {"error":"bad sign","key":"***"})")
