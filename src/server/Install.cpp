@@ -1,7 +1,6 @@
 #include "server/Install.h"
 
 #include "engine/Engine.h"
-#include "server/Config.h"
 #include "server/FPSCounter.h"
 #include "server/Network.h"
 #include "server/ServerConfig.h"
@@ -14,10 +13,11 @@ void InstallServer(Engine& engine) {
     engine.componentTypes.Add<VorlanFW::FPSCounter>("FPSCounter");
     VorlanFW::VrlFWSettings::Reset();
     ServerConfig::cur_serverurl.clear();
+    HoldSecrets([] { return Fields::Of(VorlanFW::VrlFWSettings::Instance()).Secrets(); });
     HoldSecrets([] {
         const VorlanFW::Network& network = VorlanFW::Network::instance();
         const VorlanFW::Network::UserData& login = network.userdata;
-        return std::vector{network.token, login.secret, login.savepwd, login.pwd, VorlanFW::Config::Key()};
+        return std::vector{network.token, login.secret, login.savepwd, login.pwd};
     });
     engine.afterFirstScene.Add(VorlanFW::Network::onAfterSceneLoad);
 }
