@@ -14,7 +14,7 @@ void InstallSdk(Engine& engine) {
     VorlanSDK::VorlanSettings::Reset();
     VorlanSDK::VrlSDKInfo::Reset();
     VorlanSDK::GetSDKinfo::Reset();
-    HoldSecrets([] { return VorlanSDK::VorlanSettings::Instance().Secrets(); });
+    HoldSecrets([] { return Fields::Of(VorlanSDK::VorlanSettings::Instance()).Secrets(); });
     engine.afterFirstScene.Add(VorlanSDK::Http::onAfterSceneLoad);
 }
 

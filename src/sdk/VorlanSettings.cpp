@@ -31,16 +31,6 @@ VorlanSettings* VorlanSettings::NullableInstance() {
     return instance.get();
 }
 
-std::vector<std::string> VorlanSettings::Secrets() const {
-    std::vector<std::string> secrets = clientTokens;
-    secrets.insert(secrets.end(),
-                   {uploadAccessToken, andAdjustToken, andEventAdvToken, andEventActiveToken, andAppkey,
-                    andAppsflyerkey, andapplovin_sdk_key, andmintegral_appKey, andtapjoy_sdkKey,
-                    andironsource_applicationKey, andchartboost_appSignature, iosAdjustToken, iosEventAdvToken,
-                    iosEventActiveToken, iosAppkey, iosTapjoykey, iosapplovin_sdk_key, iosappsflyer_key});
-    return secrets;
-}
-
 std::string VorlanSettings::AppId() {
     return SelectedEntry(AppIds());
 }
@@ -60,7 +50,7 @@ void VorlanSettings::Describe(Fields& fields) {
     fields("ggclientId", ggclientId);
     fields("andfacebookappId", andfacebookappId);
     fields("iosfacebookappId", iosfacebookappId);
-    fields("clientTokens", clientTokens);
+    fields.Secret("clientTokens", clientTokens);
     fields("appIds", appIds);
     fields("appLabels", appLabels);
     fields("cookie", cookie);
@@ -71,47 +61,47 @@ void VorlanSettings::Describe(Fields& fields) {
     fields("androidKeystorePath", androidKeystorePath);
     fields("iosURLSuffix", iosURLSuffix);
     fields("appLinkSchemes", appLinkSchemes);
-    fields("uploadAccessToken", uploadAccessToken);
+    fields.Secret("uploadAccessToken", uploadAccessToken);
     fields("autoLogAppEventsEnabled", autoLogAppEventsEnabled);
     fields("advertiserIDCollectionEnabled", advertiserIDCollectionEnabled);
-    fields("andAdjustToken", andAdjustToken);
-    fields("andEventAdvToken", andEventAdvToken);
-    fields("andEventActiveToken", andEventActiveToken);
-    fields("andAppkey", andAppkey);
+    fields.Secret("andAdjustToken", andAdjustToken);
+    fields.Secret("andEventAdvToken", andEventAdvToken);
+    fields.Secret("andEventActiveToken", andEventActiveToken);
+    fields.Secret("andAppkey", andAppkey);
     fields("andRewordVideo", andRewordVideo);
     fields("andIntersVideo", andIntersVideo);
     fields("andBanner", andBanner);
-    fields("andAppsflyerkey", andAppsflyerkey);
+    fields.Secret("andAppsflyerkey", andAppsflyerkey);
     fields("andFCM", andFCM);
     fields("andAutoInitSdk", andAutoInitSdk);
     fields("andfacebook_placement_ids", andfacebook_placement_ids);
-    fields("andapplovin_sdk_key", andapplovin_sdk_key);
+    fields.Secret("andapplovin_sdk_key", andapplovin_sdk_key);
     fields("andadcolony_appId", andadcolony_appId);
     fields("andadcolony_allZoneIds", andadcolony_allZoneIds);
     fields("andmintegral_appId", andmintegral_appId);
-    fields("andmintegral_appKey", andmintegral_appKey);
+    fields.Secret("andmintegral_appKey", andmintegral_appKey);
     fields("andpangle_app_id", andpangle_app_id);
-    fields("andtapjoy_sdkKey", andtapjoy_sdkKey);
+    fields.Secret("andtapjoy_sdkKey", andtapjoy_sdkKey);
     fields("andvungle_appId", andvungle_appId);
     fields("andinmobi_accountid", andinmobi_accountid);
     fields("andplexa_gameId", andplexa_gameId);
-    fields("andironsource_applicationKey", andironsource_applicationKey);
+    fields.Secret("andironsource_applicationKey", andironsource_applicationKey);
     fields("andchartboost_appId", andchartboost_appId);
-    fields("andchartboost_appSignature", andchartboost_appSignature);
+    fields.Secret("andchartboost_appSignature", andchartboost_appSignature);
     fields("andfyber_appID", andfyber_appID);
     fields("andapplovin_rew", andapplovin_rew);
     fields("andapplovin_int", andapplovin_int);
     fields("andapplovin_ban", andapplovin_ban);
     fields("andAdmobAppId", andAdmobAppId);
     fields("andDefaultMAX", andDefaultMAX);
-    fields("iosAdjustToken", iosAdjustToken);
-    fields("iosEventAdvToken", iosEventAdvToken);
-    fields("iosEventActiveToken", iosEventActiveToken);
-    fields("iosAppkey", iosAppkey);
+    fields.Secret("iosAdjustToken", iosAdjustToken);
+    fields.Secret("iosEventAdvToken", iosEventAdvToken);
+    fields.Secret("iosEventActiveToken", iosEventActiveToken);
+    fields.Secret("iosAppkey", iosAppkey);
     fields("iosRewordVideo", iosRewordVideo);
     fields("iosIntersVideo", iosIntersVideo);
     fields("iosBanner", iosBanner);
-    fields("iosTapjoykey", iosTapjoykey);
+    fields.Secret("iosTapjoykey", iosTapjoykey);
     fields("iosInAppPurchase", iosInAppPurchase);
     fields("iosSignInWithApple", iosSignInWithApple);
     fields("iosAdmobAppId", iosAdmobAppId);
@@ -120,8 +110,8 @@ void VorlanSettings::Describe(Fields& fields) {
     fields("iosapplovin_rew", iosapplovin_rew);
     fields("iosapplovin_int", iosapplovin_int);
     fields("iosapplovin_ban", iosapplovin_ban);
-    fields("iosapplovin_sdk_key", iosapplovin_sdk_key);
-    fields("iosappsflyer_key", iosappsflyer_key);
+    fields.Secret("iosapplovin_sdk_key", iosapplovin_sdk_key);
+    fields.Secret("iosappsflyer_key", iosappsflyer_key);
     fields("iosappsflyer_appid", iosappsflyer_appid);
     fields("iosAdmobOpenAdId", iosAdmobOpenAdId);
     fields("iosAdmobIsAutoOpenAd", iosAdmobIsAutoOpenAd);

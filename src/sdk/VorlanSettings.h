@@ -56,9 +56,8 @@ public:
     static void UnregisterChangeEventCallback(const OnChangeCallback& callback) { onChangeCallbacks.Remove(callback); }
     static void SettingsChanged() { onChangeCallbacks(); }
 
+    /// The signing key and every other key and token among the settings are listed as secret.
     void Describe(Fields& fields);
-    /// The signing key and every other key and token among the settings: what no report may carry.
-    std::vector<std::string> Secrets() const;
 
     int selectedAndroidAppIndex = 0;
     int selectedIOSAppIndex = 0;

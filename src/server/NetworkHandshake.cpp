@@ -135,8 +135,7 @@ void Network::GetGameInitState(std::function<void(const GameInitState&)> callbac
 }
 
 void Network::SendErrorLog(std::string log) {
-    std::vector<std::string> secrets = HeldSecrets();
-    secrets.insert(secrets.end(), {token, userdata.secret, userdata.savepwd, userdata.pwd, Config::Key()});
+    const std::vector<std::string> secrets = HeldSecrets();
     // The text as it is, before the form escapes it. Blanks first, so that the cut cannot leave part of a secret.
     log = BlankOut(log, secrets);
     Shorten(log, kLongestReport, secrets);

@@ -20,7 +20,7 @@ void VrlFWSettings::Describe(Fields& fields) {
     fields("正式服服务器域名", 正式服服务器域名);
     fields("正式服服务器名称", 正式服服务器名称);
     fields("网络模块默认超时秒数", 网络模块默认超时秒数);
-    fields("Key", Key);
+    fields.Secret("Key", Key);
     fields("LoginCheck", LoginCheck);
     fields("SdkHost", SdkHost);
     fields("FirstProbeSite", FirstProbeSite);

@@ -18,6 +18,7 @@ public:
     static VrlFWSettings* NullableInstance();
     static void Reset() { instance.reset(); }
 
+    /// The signing key is listed as secret.
     void Describe(Fields& fields);
 
     // The domain and the name of the development servers, and of the production servers. Only the latter are used.

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "framework/events/EventManager.h"
+#include "framework/util/ObjectPool2.h"
 #include "game/board/UIGame.h"
 #include "sdk/VorlanApp.h"
 #include "server/Network.h"
@@ -51,6 +52,35 @@ protected:
     }
     double NextFrameIn() const override { return Rest::kNever; }
 };
+
+class SelfMade;
+
+}  // namespace
+
+template <>
+std::unique_ptr<Component> MakeComponent<SelfMade>();
+
+namespace {
+
+/// Made only by a maker of its own, as ObjectPool2 is. It says nothing of when it is due.
+class SelfMade : public Component {
+protected:
+    void OnFrame() override {}
+
+private:
+    friend std::unique_ptr<Component> MakeComponent<SelfMade>();
+
+    SelfMade() = default;
+};
+
+}  // namespace
+
+template <>
+std::unique_ptr<Component> MakeComponent<SelfMade>() {
+    return std::unique_ptr<Component>(new SelfMade);
+}
+
+namespace {
 
 class Rested : public AppTest {
 protected:
@@ -145,6 +175,30 @@ TEST_F(Rested, AComponentWithAStepOfItsOwnIsDueEveryFrameUnlessItSaysOtherwise) 
     Wait(1);
     EXPECT_EQ(waiting.frames, 1);
     EXPECT_EQ(Due(), Rest::kNever);
+}
+
+TEST_F(Rested, AComponentWithAStepOfItsOwnIsDueEveryFrameWhateverMadeIt) {
+    driver->app.engine.componentTypes.Add<Stepper>("Stepper");
+    const std::pair<const char*, std::function<SceneObject&()>> ways[] = {
+        {"added", [this]() -> SceneObject& { return Spawn("{}").AddComponent<Stepper>().Object(); }},
+        {"by a template", [this]() -> SceneObject& { return Spawn(R"({"components": {"Stepper": {}}})"); }},
+        {"in a copy from ObjectPool2",
+         [this]() -> SceneObject& {
+             SceneObject& original = Spawn(R"({"name": "Pooled", "components": {"Stepper": {}}})");
+             SceneObject& copy = ObjectPool2::GetInstance().GetObject(original);
+             original.Destroy();
+             return copy;
+         }},
+        {"by a maker of its own", [this]() -> SceneObject& { return Spawn("{}").AddComponent<SelfMade>().Object(); }},
+    };
+    for (const auto& [how, make] : ways) {
+        SceneObject& it = make();
+        Wait(1);
+        EXPECT_EQ(Due(), 0) << how;
+        it.Destroy();
+        Frames();
+        EXPECT_EQ(Due(), Rest::kNever) << how << ", once it is gone";
+    }
 }
 
 TEST_F(Rested, TheInputThatEndsARestComesInAFrameAsLongAsAnyOther) {

@@ -10,11 +10,14 @@
 #include "server/Config.h"
 #include "server/Payload.h"
 #include "server/Tool.h"
+#include "server/VrlFWSettings.h"
 #include "support/WebTest.h"
+#include "transport/HeldSecrets.h"
 
 namespace tessaline::VorlanFW {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -169,11 +172,14 @@ TEST_F(ReportThreads, EveryKeyAndTokenThatTheProcessHoldsIsBlanked) {
     sdk.uploadAccessToken = "upload-token";
     if (!DataMgr::playerData) DataMgr::LoadPlayerData();
     DataMgr::playerData->Password.text = "saved-password";
+    Net().userdata.savepwd = "save-password";
     const std::vector<std::pair<std::string, std::string>> held{
         {"the SDK's signing key", VorlanSDK::Config::Key()},
         {"the framework's signing key", Config::Key()},
         {"the login token", Net().token},
         {"the server's secret", Net().userdata.secret},
+        {"the cloud save's password", Net().userdata.savepwd},
+        {"the login's password", Net().userdata.pwd},
         {"an SDK event token", sdk.andEventAdvToken},
         {"an SDK token for the other platform", sdk.iosAdjustToken},
         {"an ad network's key", sdk.andtapjoy_sdkKey},
@@ -184,6 +190,7 @@ TEST_F(ReportThreads, EveryKeyAndTokenThatTheProcessHoldsIsBlanked) {
     };
     for (const auto& [what, secret] : held) {
         ASSERT_FALSE(secret.empty()) << what;
+        EXPECT_THAT(HeldSecrets(), Contains(secret)) << what << ", which every report is kept from";
         // As a server's message might echo what it was sent.
         EXPECT_EQ(ReportedMessage(R"(请求结果异常: {"error":"bad sign","key":")" + secret + "\"}"),
                   R"(请求结果异常: {"error":"bad sign","key":"***"})")
@@ -219,6 +226,36 @@ TEST_F(ReportThreads, TheReportIsCutOnlyOnceItsSecretsAreBlankedAndEndsInNoneOfT
     EXPECT_EQ(std::tuple(across.size(), across.substr(across.size() - 4)), std::tuple(2400, std::string("x **")));
     EXPECT_EQ(std::tuple(parted.size(), parted.substr(parted.size() - 2)),
               std::tuple(2400 - token.size(), std::string("y ")));
+}
+
+/// The fields of `record` that are listed as secret, each with a text of its own put in it, two in a list. The texts
+/// start with `prefix`. The other fields keep their values.
+template <Record T>
+std::map<std::string, std::vector<std::string>> FillEverySecret(T& record, const std::string& prefix) {
+    const Fields fields = Fields::Of(record);
+    const auto put = [&](const std::string& name, const Document& value) {
+        FromJson(Document{{name, value}}.dump(), fields, Match::Loose);
+    };
+    std::map<std::string, std::vector<std::string>> filled;
+    const Document original = Document::parse(ToJson(record));
+    for (const auto& [name, value] : original.items()) {
+        const std::string text = fmt::format("{}-{}", prefix, filled.size());
+        for (const std::vector<std::string>& texts : {std::vector{text}, std::vector{text + "-a", text + "-b"}}) {
+            try {
+                put(name, texts.size() == 1 ? Document(texts[0]) : Document(texts));
+            } catch (const FieldError&) {
+                put(name, value);  // Of another type, which a part of the value may have been read into.
+                continue;
+            }
+            const std::vector<std::string> held = fields.Secrets();
+            if (std::ranges::all_of(texts, [&](const std::string& t) { return std::ranges::count(held, t) == 1; })) {
+                filled[name] = texts;
+                break;
+            }
+            put(name, value);
+        }
+    }
+    return filled;
 }
 
 class NetworkThreads : public ScriptedWebTest {
@@ -291,6 +328,36 @@ TEST_F(NetworkThreads, AReportHoldsNoSecretFitsAnAddressAndDoesNotFeedOnItsFailu
     EXPECT_LT(requests[0].address.size(), 8192);
     EXPECT_THAT(UrlDecode(requests[0].Query()["log"]),
                 testing::AllOf(HasSubstr("Error: *** *** *** *** 错"), testing::EndsWith("错")));
+}
+
+TEST_F(NetworkThreads, EverySettingMarkedSecretIsBlankedAndEveryKeyTokenAndSignatureIsMarked) {
+    VorlanSDK::VorlanSettings& sdk = VorlanSDK::VorlanSettings::Instance();
+    VrlFWSettings& framework = VrlFWSettings::Instance();
+    std::map<std::string, std::vector<std::string>> secrets = FillEverySecret(sdk, "sdk");
+    secrets.merge(FillEverySecret(framework, "framework"));
+    EXPECT_TRUE(secrets.contains("andAdjustToken"));
+
+    std::string message, blanked;
+    for (const auto& [name, texts] : secrets) {
+        for (const std::string& text : texts) {
+            message += fmt::format("{}={} ", name, text);
+            blanked += fmt::format("{}=*** ", name);
+        }
+    }
+    Log::Error(message);
+    const std::vector<std::string> reports = Reports();
+    ASSERT_THAT(reports, Not(IsEmpty()));
+    EXPECT_THAT(reports[0], HasSubstr("Error: " + blanked + "\nstack trace: "));
+
+    // By name, as a key or token added later might not be.
+    const auto namesASecret = [](std::string name) {
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name.ends_with('s')) name.pop_back();
+        return name.ends_with("key") || name.ends_with("token") || name.ends_with("signature");
+    };
+    for (const Document& settings : {Document::parse(ToJson(sdk)), Document::parse(ToJson(framework))})
+        for (const auto& [name, value] : settings.items())
+            EXPECT_TRUE(!namesASecret(name) || secrets.contains(name)) << name;
 }
 
 TEST_F(NetworkThreads, TheLevelWindowNarrowsMergesAndOutlastsTheRun) {

@@ -64,15 +64,13 @@ private:
     friend class Scene;
     friend class SceneObject;
     friend class TemplateLoader;
-    template <class T>
-    friend std::unique_ptr<Component> MakeComponent();
 
     /// Runs the creation, enable or disable step that the flags now call for.
     void CatchUp();
     void Retire();
 
     SceneObject* object_ = nullptr;
-    ComponentFactory factory_ = nullptr;
+    ComponentFactory factory_;
     unsigned routineEpoch_ = 0;
     bool enabled_ = true;
     bool created_ = false;
@@ -95,9 +93,17 @@ struct HasFrameSteps : T {
 
 template <class T>
 std::unique_ptr<Component> MakeComponent() {
-    auto component = std::make_unique<T>();
-    static_cast<Component&>(*component).stepsEveryFrame_ = HasFrameSteps<T>::Value();
-    return component;
+    return std::make_unique<T>();
+}
+
+template <class T>
+ComponentFactory FactoryOf() {
+    static_assert(!std::is_final_v<T>, "a component cannot be final: the engine derives from it to find its own steps");
+    if constexpr (std::is_final_v<T>) {
+        return {};  // Refused above; this spares the errors that deriving from it would add.
+    } else {
+        return {&MakeComponent<T>, HasFrameSteps<T>::Value()};
+    }
 }
 
 /// A handle to `component` that keeps its type, for a callback that may come after the component is gone.

@@ -12,13 +12,13 @@ class ComponentTypes {
 public:
     template <class T>
     void Add(std::string name) {
-        factories_[std::move(name)] = &MakeComponent<T>;
+        factories_[std::move(name)] = FactoryOf<T>();
     }
 
-    /// Null for an unknown name.
+    /// None for an unknown name.
     ComponentFactory Find(const std::string& name) const {
         const auto found = factories_.find(name);
-        return found == factories_.end() ? nullptr : found->second;
+        return found == factories_.end() ? ComponentFactory() : found->second;
     }
 
 private:

@@ -155,6 +155,13 @@ Fields::ActionBody Fields::FindAction(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<std::string> Fields::Secrets() const {
+    std::vector<std::string> texts;
+    for (const Field& field : fields_)
+        if (field.secrets) field.secrets(field.address, texts);
+    return texts;
+}
+
 void Fields::CopyFrom(const Fields& original, const CopyMap& copies) const {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         fields_[i].type->copy(fields_[i].address, original.fields_.at(i).address, copies);

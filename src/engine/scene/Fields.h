@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -174,6 +175,23 @@ public:
         fields_.push_back({name, &value, &type});
     }
 
+    /// A text, or a list of texts, that no report may carry: a key, a token, a password.
+    template <class T>
+    requires std::same_as<T, std::string> || std::same_as<T, std::vector<std::string>>
+    void Secret(std::string_view name, T& value) {
+        (*this)(name, value);
+        fields_.back().secrets = [](const void* field, std::vector<std::string>& texts) {
+            const T& secret = *static_cast<const T*>(field);
+            if constexpr (std::same_as<T, std::string>) {
+                texts.push_back(secret);
+            } else {
+                texts.insert(texts.end(), secret.begin(), secret.end());
+            }
+        };
+    }
+    /// What the fields listed as Secret hold now, each text of a list apart.
+    std::vector<std::string> Secrets() const;
+
     /// An operation that templates and animation clips may call by name.
     void Action(std::string_view name, ActionBody body) { actions_.emplace_back(name, std::move(body)); }
     void Action(std::string_view name, std::function<void()> body);
@@ -199,6 +217,7 @@ private:
         std::string_view name;
         void* address;
         const Type* type;
+        void (*secrets)(const void*, std::vector<std::string>&) = nullptr;  ///< Set only for a Secret.
     };
 
     std::vector<Field> fields_;

@@ -180,9 +180,10 @@ std::string SceneObject::Path() const {
 }
 
 Component& SceneObject::Attach(ComponentFactory factory) {
-    Component& component = *components_.emplace_back(factory().release());
+    Component& component = *components_.emplace_back(factory.make().release());
     component.object_ = this;
     component.factory_ = factory;
+    component.stepsEveryFrame_ = factory.stepsEveryFrame;
     if (IsDestroyed()) component.MarkDestroyed();
     component.CatchUp();
     return component;

@@ -14,11 +14,22 @@ namespace tessaline {
 
 class Component;
 
-using ComponentFactory = std::unique_ptr<Component> (*)();
+/// How to make a component of one type, with what the engine has to know of that type whatever makes it.
+struct ComponentFactory {
+    std::unique_ptr<Component> (*make)() = nullptr;
+    /// The type has an OnFixedStep, OnFrame or OnLateFrame of its own.
+    bool stepsEveryFrame = false;
+
+    explicit operator bool() const { return make != nullptr; }
+};
+
+/// Defined with Component. A type that only some may make specialises it.
+template <class T>
+std::unique_ptr<Component> MakeComponent();
 
 /// Defined with Component.
 template <class T>
-std::unique_ptr<Component> MakeComponent();
+ComponentFactory FactoryOf();
 
 /// Where a rectangle sits in its parent's. Anchors and pivot are shares of a rectangle, (0, 0) being the bottom left.
 struct Placement {
@@ -90,7 +101,7 @@ public:
 
     template <class T>
     T& AddComponent() {
-        return static_cast<T&>(Attach(&MakeComponent<T>));
+        return static_cast<T&>(Attach(FactoryOf<T>()));
     }
     template <class T>
     Handle<T> GetComponent() const {
