@@ -229,6 +229,40 @@ TEST_F(Rested, AStretchWithNothingDueIsOneFrameThatLandsOnTheFrameThatWouldHaveC
     }
 }
 
+/// Counts its fixed steps, and never asks for a frame: only a rest ends where it wakes.
+class FixedStepper : public Component {
+public:
+    int steps = 0;
+
+protected:
+    void OnFixedStep() override { ++steps; }
+    double NextFrameIn() const override { return Rest::kNever; }
+};
+
+TEST_F(Rested, AFrameThatEndsARestRunsTheFixedStepsOfAnyOtherFrame) {
+    // The fixed steps of the frame that ends a rest and of the three after it, against the frames of a loop that never
+    // sleeps, from each phase of the fixed clock against the frames.
+    const auto steps = [&](int phase, int framesSlept, bool sleeps) {
+        Launch("Blank");
+        const FixedStepper& stepper = Spawn("{}").AddComponent<FixedStepper>();
+        for (int frame = 0; frame < phase; ++frame) driver->Frame();
+        for (int frame = 1; frame < framesSlept && !sleeps; ++frame) driver->Frame();
+        std::vector<int> counts;
+        int last = stepper.steps;
+        const auto count = [&] { counts.push_back(stepper.steps - std::exchange(last, stepper.steps)); };
+        sleeps ? driver->app.engine.RunFrame(kFrame, (framesSlept - 1) * kFrame) : driver->Frame();
+        count();
+        for (int frame = 0; frame < 3; ++frame, count()) driver->Frame();
+        return counts;
+    };
+    for (const int framesSlept : {3, 9, 63})
+        for (int phase = 3; phase < 9; ++phase)
+            EXPECT_EQ(steps(phase, framesSlept, true), steps(phase, framesSlept, false))
+                << framesSlept << " frames slept, from phase " << phase;
+    // Ten hours: a step at most, not the 1.8 million that the rest would have held.
+    EXPECT_LE(steps(3, 10 * 60 * 60 * 60, true).front(), 1);
+}
+
 class RestedGame : public GameTest {
 protected:
     double Due() const { return driver->app.engine.SecondsUntilDue(); }

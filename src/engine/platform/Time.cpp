@@ -63,12 +63,13 @@ void Time::Reset() {
 
 void Time::Rest(double seconds) {
     seconds = std::max(seconds, 0.0);
-    // No fixed step was due while the loop slept: they would only repeat the last.
-    clocks.fixed += std::floor(seconds * clocks.scale / kFixedStep) * kFixedStep;
     clocks.restedSinceFrame += seconds;
     clocks.real += seconds;
     clocks.unscaled += seconds;
     clocks.game += seconds * clocks.scale;
+    // No fixed step was due while the loop slept: they would only repeat the last. The clock stands at the last whole
+    // step at or before the game's, as it would after the frames of a loop that never sleeps.
+    clocks.fixed += std::floor((clocks.game - clocks.fixed + kTimeTolerance) / kFixedStep) * kFixedStep;
 }
 
 void Time::Advance(double seconds) {
