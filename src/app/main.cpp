@@ -54,15 +54,13 @@ void Play(const Options& options) {
             const auto before = Clock::now();
             const double rest = due >= Rest::kNever ? Rest::kNever : Seconds(wakeAt - before);
             speaker.OnRest(rest);  // Within the rest, whose time it takes.
-            window.Sleep(std::max(rest - Seconds(Clock::now() - before), 0.0), app.engine);
+            window.Sleep(std::max(rest - Seconds(Clock::now() - before), 0.0));
             slot = Clock::now();
             rested = Seconds(slot - before);
-        } else {
-            window.PumpEvents(app.engine);
         }
         const auto now = Clock::now();
-        app.engine.Rest(rested);
-        app.engine.RunFrame(Seconds(now - std::exchange(last, now)) - rested);
+        app.engine.RunFrame(Seconds(now - std::exchange(last, now)) - rested, rested,
+                            [&] { window.PumpEvents(app.engine); });
         speaker.Update();
         window.Present();
     }

@@ -57,10 +57,12 @@ void Engine::Start(const std::string& sceneName) {
     Guarded([this] { afterFirstScene.Invoke(); });
 }
 
-void Engine::RunFrame(double seconds) {
+void Engine::RunFrame(double seconds, double slept, const std::function<void()>& handOut) {
     Rest::StartFrame();
+    Time::Rest(slept);
     Time::Advance(seconds);
     Guarded([this] { onTimeAdvanced.Invoke(); });
+    if (handOut) Guarded(handOut);
     Guarded([this] { onFrameStart.Invoke(); });
     Input::Current().Dispatch();
     Time::RunFixedSteps([this] {

@@ -447,6 +447,21 @@ TEST_F(BrokenSave, TheToastWaitsWhileTheWindowIsMinimised) {
     }
 }
 
+TEST_F(BrokenSave, TheToastStartsOverAtTheClockOfTheFrameThatEndsAMinimisedRest) {
+    for (const double slept : {1.5, 15.0}) {
+        LaunchAs({});
+        Wait(1);
+        BreakSaving();
+        DataMgr::SavaPlayerData();
+        Wait(1);
+        driver->SetMinimised(true);
+        // As the window leaves a rest: the time slept and the window's return come in one frame.
+        driver->app.engine.RunFrame(Driver::kFrameSeconds, slept, [this] { driver->app.engine.SetPaused(false); });
+        EXPECT_GE(Watch(Time::Now(), [](double) {}), kFullTime - 0.05) << slept << " s minimised";
+        MendSaving();
+    }
+}
+
 TEST_F(Notices, TheWrongMoveMarkerStartsOverAtEachCall) {
     Screens().GetImgWrong({0, 0, 0});
     Wait(1);

@@ -38,10 +38,10 @@ void Driver::Start(const std::string& scene) {
     Frame();
 }
 
-void Driver::Frame() {
+void Driver::Frame(const std::function<void()>& handOut) {
     if (Application::IsQuitting()) return;
     app.engine.Settle();
-    RunFrames(1);
+    RunFrames(1, handOut);
     if (afterFrame) afterFrame(false);
 }
 
@@ -63,39 +63,36 @@ void Driver::Wait(double seconds) {
             --frames;
             continue;
         }
-        if (span > frames) return app.engine.Rest(frames * kFrameSeconds);
+        if (span > frames) return app.engine.Sleep(frames * kFrameSeconds);
         RunFrames(span);
         if (afterFrame) afterFrame(false);
         frames -= span;
     }
 }
 
-void Driver::RunFrames(double span) {
-    app.engine.Rest((span - 1) * kFrameSeconds);
-    app.engine.RunFrame(kFrameSeconds);
+void Driver::RunFrames(double span, const std::function<void()>& handOut) {
+    app.engine.RunFrame(kFrameSeconds, (span - 1) * kFrameSeconds, handOut);
 }
 
 void Driver::Down(Vec2 position) {
-    Input::Current().Move(position);
-    Input::Current().Press();
-    Frame();
+    Frame([position] {
+        Input::Current().Move(position);
+        Input::Current().Press();
+    });
 }
 
 void Driver::Move(Vec2 position) {
-    Input::Current().Move(position);
-    Frame();
+    Frame([position] { Input::Current().Move(position); });
 }
 
 void Driver::Up() {
-    Input::Current().Release();
-    Frame();
+    Frame([] { Input::Current().Release(); });
 }
 
 void Driver::Type(std::string text) {
     const auto selected = Input::Current().Selected();
     if (!selected || !selected->GetComponent<InputField>()) throw std::runtime_error("no input field has the focus");
-    Input::Current().Type(std::move(text));
-    Frame();
+    Frame([&text] { Input::Current().Type(std::move(text)); });
 }
 
 void Driver::SetOnline(bool online) {
@@ -103,8 +100,11 @@ void Driver::SetOnline(bool online) {
 }
 
 void Driver::Focus() {
-    app.engine.SetFocus(true);
-    Frame();
+    Frame([this] { app.engine.SetFocus(true); });
+}
+
+void Driver::SetMinimised(bool minimised) {
+    Frame([this, minimised] { app.engine.SetPaused(minimised); });
 }
 
 std::vector<Driver::Entry> Driver::Tree() const {

@@ -30,8 +30,9 @@ public:
     /// Runs one line of the protocol and gives its line of JSON.
     std::string Execute(std::string_view line);
 
-    /// One frame. Answers from the SDK and the web that are already under way get to arrive first.
-    void Frame();
+    /// One frame. Answers from the SDK and the web that are already under way get to arrive first; `handOut` then gives
+    /// it its input, once its clocks have moved, as the window's events are.
+    void Frame(const std::function<void()>& handOut = nullptr);
     /// Frames for `seconds`, as Frame runs them; a stretch in which nothing is due passes in one frame, as the window
     /// sleeps through it. One that lasts to the end of the wait is slept into the next frame, as in the window.
     void Wait(double seconds);
@@ -45,6 +46,8 @@ public:
 
     void SetOnline(bool online);
     void Focus();
+    /// As the window's minimise and its return, in a frame of their own.
+    void SetMinimised(bool minimised);
 
     /// In drawing order.
     std::vector<Entry> Tree() const;
@@ -58,7 +61,7 @@ public:
 
 private:
     /// One frame after `span` - 1 frames in which nothing was due.
-    void RunFrames(double span);
+    void RunFrames(double span, const std::function<void()>& handOut = nullptr);
 
     Camera camera_;
 };

@@ -193,15 +193,12 @@ void Window::PumpEvents(Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
 }
 
-void Window::Sleep(double seconds, Engine& engine) {
+void Window::Sleep(double seconds) {
     // SDL waits on the display's connection, and its wake event ends the wait; only its clock is in milliseconds.
+    // Without an event to fill, it leaves what arrived in the queue.
     constexpr double kLongest = 24 * 60 * 60;
-    SDL_Event event;
-    const bool arrived = seconds >= kLongest
-                             ? SDL_WaitEvent(&event) != 0
-                             : SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000)));
-    if (arrived) Handle(event, engine);
-    PumpEvents(engine);
+    seconds >= kLongest ? SDL_WaitEvent(nullptr)
+                        : SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
 }
 
 void Window::Handle(const SDL_Event& event, Engine& engine) {
