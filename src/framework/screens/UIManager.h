@@ -18,8 +18,9 @@ class Network;
 }
 
 /// Starts the game, pumps the event bus every frame, and makes, shows and destroys the screens. Full screens are made
-/// under its own object, pop-ups under `popUI` and the toast under `tipsUI`, above them all; within a layer the screen
-/// opened last is in front.
+/// under its own object and pop-ups under `popUI`, as OpenUI is asked; a screen whose template names a layer of its
+/// own, as the toast's names "Tips", goes there, `tipsUI` being above them all. Within a layer the screen opened last
+/// is in front.
 class UIManager : public Component {
 public:
     /// None in a scene without one.
@@ -162,7 +163,8 @@ private:
     /// `network`, which this sets if need be.
     VorlanFW::Network& Client();
     Handle<UIBase> Registered(const std::string& name) const;
-    Handle<UIBase> Make(const std::string& name, SceneObject& layer);
+    /// Under the layer that the template names, or else where `isPopUI` says.
+    Handle<UIBase> Make(const std::string& name, bool isPopUI);
 
     static inline Handle<UIManager> _instance;
     bool startedUp_ = false;
