@@ -142,6 +142,7 @@ public:
     std::string LastLevelName;
     bool FirstLoginIntoGame = true;
     float ScreenWidth = 0, ScreenHeight = 0;
+    /// The toast stores itself here as it starts. The manager finds it by its name, as it finds every screen.
     Handle<UITips> uiTips;
     Handle<HitTester> graphicRaycaster;
     double StarTime = 0;
