@@ -70,7 +70,7 @@ public:
 
     // Notices
 
-    /// A toast above every screen, which begins to fade after `staryTime` seconds.
+    /// A toast above every screen, which begins to fade after `staryTime` seconds of being seen.
     void ShowTips(const std::string& tips, float staryTime);
     /// Flashes the wrong-move marker at a world position.
     void GetImgWrong(Vec3 target);
@@ -155,7 +155,7 @@ protected:
     /// While the event bus holds work for the main thread.
     double NextFrameIn() const override;
     void OnFocus(bool focused) override;
-    /// The window is minimised, or back.
+    /// The game is out of sight, in a minimised window or beneath the phone's ads and payments, or back.
     void OnPause(bool paused) override;
 
 private:
@@ -169,7 +169,7 @@ private:
 
     static inline Handle<UIManager> _instance;
     bool startedUp_ = false;
-    bool minimised_ = false;
+    bool paused_ = false;
     std::map<std::string, Handle<UIBase>> uis;
     Outcome action, actionBd;
     Color fadeColor = kWhite.WithAlpha(0);

@@ -17,12 +17,12 @@ namespace tessaline {
 void UIManager::ShowTips(const std::string& tips, float staryTime) {
     const Handle<UITips> toast = GetUI<UITips>(UIName::UITips, false);
     toast->SetTips(tips, staryTime);
-    if (minimised_) toast->Hold();
+    if (paused_) toast->Hold();
 }
 
 void UIManager::OnPause(bool paused) {
-    // A minimised window shows nothing, so the toast must not run out meanwhile: it waits, and starts over.
-    if (std::exchange(minimised_, paused) == paused) return;
+    // Out of sight, the toast must not run out: it waits, and starts over once the game is seen again.
+    if (std::exchange(paused_, paused) == paused) return;
     const Handle<UITips> toast = GetUI<UITips>(UIName::UITips);
     if (!toast || !toast->Object().IsActive()) return;
     paused ? toast->Hold() : toast->StartOver();
