@@ -51,6 +51,7 @@ protected:
     void OnLayout() override { Tick("layout"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnPause(bool paused) override { Note(paused ? "pause" : "go on"); }
 };
 
 /// Destroys its own object in the middle of whatever it is asked to do.
@@ -104,6 +105,26 @@ TEST_F(SceneTest, StepsComeInOneOrder) {
     a.Destroy();
     EXPECT_THAT(TakeSteps(), ElementsAre("b create", "b enable", "a disable", "b disable", "a enable", "b enable",
                                          "a disable", "b disable", "a destroy", "b destroy"));
+}
+
+TEST_F(SceneTest, MinimisedOrCoveredTheApplicationIsPausedAndHearsOnlyTheChanges) {
+    Spawn(R"({"name": "a", "components": {"Probe": {}}})");
+    TakeSteps();
+    Engine& engine = driver->app.engine;
+    Scene& scene = engine.scene;
+    engine.SetPaused(false);  // A window restored from maximised: it was never minimised.
+    engine.SetPaused(true);
+    scene.SetCovered(true);
+    engine.SetPaused(false);
+    EXPECT_THAT(TakeSteps(), ElementsAre("a pause"));
+    scene.SetCovered(false);
+    scene.SetCovered(true);
+    engine.SetPaused(true);
+    scene.SetCovered(false);
+    engine.SetPaused(true);
+    EXPECT_THAT(TakeSteps(), ElementsAre("a go on", "a pause"));
+    engine.SetPaused(false);
+    EXPECT_THAT(TakeSteps(), ElementsAre("a go on"));
 }
 
 TEST_F(SceneTest, AnErrorInOneStepIsLoggedAndTheFrameGoesOn) {

@@ -6,7 +6,9 @@
 #include "framework/events/EventManager.h"
 #include "framework/events/EventName.h"
 #include "framework/screens/UITips.h"
+#include "sdk/VorlanApp.h"
 #include "sdk/VrlSDKInfo.h"
+#include "support/DiskFull.h"
 #include "support/GameTest.h"
 
 namespace tessaline {
@@ -371,6 +373,16 @@ protected:
         return AssertionSuccess();
     }
 
+    /// Whether the toast stands as it came, none of its time spent.
+    AssertionResult AsItCame() const {
+        if (!Shown("UITips")) return AssertionFailure() << "no toast is shown";
+        const UITips& toast = *Screens().uiTips;
+        const float rise = toast.txtTips->Object().LocalPosition().y;
+        const float alpha = std::min(toast.txtTips->GetColor().a, toast.bg->GetColor().a);
+        if (rise != 0 || alpha != 1) return AssertionFailure() << "it has risen " << rise << " and faded to " << alpha;
+        return AssertionSuccess();
+    }
+
     /// Runs frames while the toast is shown, and checks each; `during` runs first in each, with the seconds since the
     /// toast came. Gives the seconds that it stood.
     double Watch(double since, const std::function<void(double)>& during) {
@@ -458,6 +470,81 @@ TEST_F(BrokenSave, TheToastStartsOverAtTheClockOfTheFrameThatEndsAMinimisedRest)
         // As the window leaves a rest: the time slept and the window's return come in one frame.
         driver->app.engine.RunFrame(Driver::kFrameSeconds, slept, [this] { driver->app.engine.SetPaused(false); });
         EXPECT_GE(Watch(Time::Now(), [](double) {}), kFullTime - 0.05) << slept << " s minimised";
+        MendSaving();
+    }
+}
+
+TEST_F(BrokenSave, TheToastWaitsWhileTheGameIsCovered) {
+    using namespace VorlanSDK;
+    const auto failAtStart = [this] {  // A later launch, which shows the app-open ad and then saves.
+        ReplaceFile(dataFolder / "PlayerData.txt", ToJson(PlayerData{.isFirstLoading = false}));
+        const DiskFull full;
+        Launch();
+    };
+    const auto failInPlay = [this](const std::function<void()>& cover) {
+        return [this, cover] {
+            LaunchAs({});
+            BreakSaving();
+            DataMgr::SavaPlayerData();
+            Wait(0.5);
+            cover();
+        };
+    };
+    const struct {
+        const char* panel;
+        std::function<void()> start;
+        std::function<void()> end;
+    } cases[] = {
+        {"OpenAd", failAtStart, nullptr},
+        {"InterstitialAd", failInPlay([] { VorlanApp::ShowInterstitialAd("Key", OnIntersListener::Create()); }),
+         nullptr},
+        {"RewardedAd", failInPlay([] { VorlanApp::ShowRewardVideoAd("Key", OnRewardListener::Create()); }), nullptr},
+        {"Payment", failInPlay([] {
+             VorlanApp::Pay({"gems", "1"}, OnPayListener::Create(nullptr, nullptr));
+         }),
+         [this] { Tap("ConfirmBtn"); }},
+    };
+    for (const auto& [panel, start, end] : cases) {
+        SCOPED_TRACE(panel);
+        start();
+        ASSERT_TRUE(WaitUntil([&] { return Shown(panel) && Shown("UITips"); }, 1));
+        AssertionResult held = AssertionSuccess();
+        for (const double since = Time::Now(); Shown(panel); Frames()) {
+            if (held && !(held = AsItCame())) ADD_FAILURE() << held.message() << ", " << Time::Now() - since << " s in";
+            if (end && Time::Now() - since > 5) end();
+        }
+        EXPECT_GE(Watch(Time::Now(), [](double) {}), kFullTime - 0.05);
+        MendSaving();
+    }
+}
+
+TEST_F(BrokenSave, TheToastWaitsWhileEitherAnAdOrAMinimisedWindowHidesIt) {
+    using namespace VorlanSDK;
+    const auto minimise = [this](bool minimised) { driver->app.engine.SetPaused(minimised); };
+    for (const bool adFirst : {true, false}) {
+        SCOPED_TRACE(adFirst ? "the window is restored under the ad" : "the ad ends in the minimised window");
+        LaunchAs({});
+        BreakSaving();
+        DataMgr::SavaPlayerData();
+        Wait(0.1);
+        if (adFirst) {
+            VorlanApp::ShowRewardVideoAd("Key", OnRewardListener::Create());
+            Wait(0.5);
+            minimise(true);
+            Wait(0.5);
+            minimise(false);
+            for (; Shown("RewardedAd"); Frames()) ASSERT_TRUE(AsItCame());
+        } else {
+            minimise(true);
+            VorlanApp::ShowInterstitialAd("Key", OnIntersListener::Create());
+            Wait(0.5);
+            minimise(false);  // Back for a moment under the ad, which ends once the window is away again.
+            minimise(true);
+            for (const double since = Time::Now(); Time::Now() - since < 3; Frames()) ASSERT_TRUE(AsItCame());
+            ASSERT_FALSE(Shown("InterstitialAd"));
+            minimise(false);
+        }
+        EXPECT_GE(Watch(Time::Now(), [](double) {}), kFullTime - 0.05);
         MendSaving();
     }
 }

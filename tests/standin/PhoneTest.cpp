@@ -131,6 +131,29 @@ TEST_F(PhoneThreads, AFaultyPanelStillAnswersAndHoldsNothingUp) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot show InterstitialAd")));
 }
 
+TEST_F(PhoneThreads, AdsAndPaymentsPauseTheGameUntilTheLastHasGone) {
+    struct PauseNote : Component {
+        void OnPause(bool paused) override { Log::Info(fmt::format("heard paused {}", paused)); }
+    };
+    SceneObject::Create("Game").AddComponent<PauseNote>();
+    VorlanApp::CreateBanner(320, 50, false, 0, 0);
+    AddAsset("Prefabs/StandIn/OfferWall.json", "{");
+    VorlanApp::ShowOfferwall(OfferWallType::Tapjoy, OnOfferwallListener::Create(Note("wall")));
+    Wait(1);
+    EXPECT_THAT(Heard(), ElementsAre("wall"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot show OfferWall")));
+
+    ShowInterstitial();
+    std::thread(ShowRewarded).join();
+    Pay("1");
+    Wait(2);  // The interstitial has given way to the rewarded ad, both beneath the payment.
+    Tap("ConfirmBtn");
+    Wait(2);
+    EXPECT_TRUE(Shown("RewardedAd"));
+    Wait(1);
+    EXPECT_THAT(Heard(), ElementsAre("wall", "paused true", "closed", "paid 1 gems", "paused false", "reward 0"));
+}
+
 TEST_F(PhoneThreads, OneBannerStaysInItsStripAndCostsNoRedraws) {
     AddButton(Note("game"));
     VorlanApp::CreateBanner(320, 50, true, 0, 0);

@@ -52,6 +52,7 @@ protected:
     /// Only if OnCreate has run. Handles to the object and its children are still good.
     virtual void OnDestroy() {}
     virtual void OnFocus(bool /*focused*/) {}
+    /// The application goes out of sight, its window minimised or covered (Scene::SetCovered), or comes back.
     virtual void OnPause(bool /*paused*/) {}
     /// Seconds of unscaled time until OnFixedStep, OnFrame or OnLateFrame has work to do: 0 for the next frame,
     /// Rest::kNever while only what comes from outside (input, another thread, another step) can give it some. The loop

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/assets/Template.h"
@@ -66,8 +67,20 @@ void Scene::NotifyFocus(bool focused) {
     ForEachRunning([focused](Component& component) { component.OnFocus(focused); });
 }
 
+void Scene::SetCovered(bool covered) {
+    covered_ = covered;
+    UpdatePause();
+}
+
 void Scene::NotifyPause(bool paused) {
-    ForEachRunning([paused](Component& component) { component.OnPause(paused); });
+    minimised_ = paused;
+    UpdatePause();
+}
+
+void Scene::UpdatePause() {
+    const bool paused = minimised_ || covered_;
+    if (std::exchange(paused_, paused) != paused)
+        ForEachRunning([paused](Component& component) { component.OnPause(paused); });
 }
 
 double Scene::SecondsUntilDue() const {

@@ -29,6 +29,10 @@ public:
     /// The same at once, throwing std::runtime_error instead.
     void LoadNow(const std::string& name);
 
+    /// While something of the device's own lies over the whole application, as a phone's advert does, the application
+    /// is paused, as it is while its window is minimised. Components hear OnPause only when the two together change.
+    void SetCovered(bool covered);
+
 private:
     friend class Component;
     friend class Engine;
@@ -44,7 +48,9 @@ private:
     void RunFirstFrames();
     void Run(Step step);
     void NotifyFocus(bool focused);
+    /// The window is minimised, or back.
     void NotifyPause(bool paused);
+    void UpdatePause();
     void ReleaseDestroyed();
     /// Seconds until a running component's step has work to do.
     double SecondsUntilDue() const;
@@ -52,6 +58,7 @@ private:
     std::unique_ptr<SceneObject> root_;
     std::vector<Component*> components_;
     std::vector<std::unique_ptr<SceneObject>> destroyed_;
+    bool minimised_ = false, covered_ = false, paused_ = false;
 };
 
 }  // namespace tessaline

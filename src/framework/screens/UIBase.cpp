@@ -33,11 +33,16 @@ EnumNames<UICloseUIAniType> NamesOf(UICloseUIAniType) {
             {"MoveRightOut", MoveRightOut}};
 }
 
+EnumNames<UILayer> NamesOf(UILayer) {
+    return {{"AsOpened", UILayer::AsOpened}, {"Tips", UILayer::Tips}};
+}
+
 void UIBase::Describe(Fields& fields) {
     fields("Content", Content);
     fields("canvasGroup", canvasGroup);
     fields("uiOpenUIAniType", uiOpenUIAniType);
     fields("uiCloseUIAniType", uiCloseUIAniType);
+    fields("layer", layer);
     fields("mask", mask);
     fields("defaultCloseBtn", defaultCloseBtn);
     fields("spriteAtlas", spriteAtlas);

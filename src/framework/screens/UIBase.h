@@ -16,9 +16,13 @@ class SkeletonGraphic;
 
 enum class UIOpenUIAniType { None, PopIn, FadeIn, MoveUpIn, MoveDownIn, MoveLeftIn, MoveRightIn };
 enum class UICloseUIAniType { None, PopOut, FadeOut, MoveUpOut, MoveDownOut, MoveLeftOut, MoveRightOut };
+/// Where the screen manager makes a screen. Most go where OpenUI is asked to put them, among the full screens or the
+/// pop-ups; the toast goes above them all.
+enum class UILayer { AsOpened, Tips };
 
 EnumNames<UIOpenUIAniType> NamesOf(UIOpenUIAniType);
 EnumNames<UICloseUIAniType> NamesOf(UICloseUIAniType);
+EnumNames<UILayer> NamesOf(UILayer);
 
 /// What all screens share: open and close animations, a mask behind them, and a close button that needs no code. A
 /// screen that lists fields of its own calls this Describe first.
@@ -69,6 +73,8 @@ public:
     Handle<CanvasGroup> canvasGroup;
     UIOpenUIAniType uiOpenUIAniType = UIOpenUIAniType::None;
     UICloseUIAniType uiCloseUIAniType = UICloseUIAniType::None;
+    /// Read from the template, before the screen is made.
+    UILayer layer = UILayer::AsOpened;
     /// A template. While the screen is shown, its copy `maskObj` lies behind all the screens of the layer.
     Handle<SceneObject> mask;
     Handle<Button> defaultCloseBtn;

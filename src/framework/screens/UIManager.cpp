@@ -6,7 +6,6 @@
 #include "engine/platform/Log.h"
 #include "framework/data/DataPath.h"
 #include "framework/screens/UICallBack.h"
-#include "framework/screens/UIName.h"
 #include "framework/util/SceneSingleton.h"
 #include "tables/LevelConfig.h"
 
@@ -30,17 +29,21 @@ Handle<UIBase> UIManager::Registered(const std::string& name) const {
     return found == uis.end() ? nullptr : found->second;
 }
 
-Handle<UIBase> UIManager::Make(const std::string& name, SceneObject& layer) {
-    SceneObject& object = Instantiate(DataPath::UIPath + name, layer);
+Handle<UIBase> UIManager::Make(const std::string& name, bool isPopUI) {
+    const std::string path = DataPath::UIPath + name;
+    const auto original = Resources::Load<Template>(path);
+    if (!original) throw std::runtime_error(fmt::format("there is no template \"{}\"", path));
+    const UIBase* screen = original->Root().FirstComponent<UIBase>();
+    if (!screen) throw std::runtime_error(fmt::format("the template \"{}\" is not a screen", name));
+    SceneObject& layer = screen->layer == UILayer::Tips ? *tipsUI : isPopUI ? *popUI : Object();
+    SceneObject& object = original->Root().Instantiate(layer);
     object.name = name;
-    if (const auto screen = object.GetComponent<UIBase>()) return uis[name] = screen;
-    object.Destroy();
-    throw std::runtime_error(fmt::format("the template \"{}\" is not a screen", name));
+    return uis[name] = object.GetComponent<UIBase>();
 }
 
 void UIManager::OpenUI(const std::string& name, std::function<void()> callback, bool isPopUI) {
     Handle<UIBase> screen = Registered(name);
-    if (!screen) screen = Make(name, name == UIName::UITips ? *tipsUI : isPopUI ? *popUI : Object());
+    if (!screen) screen = Make(name, isPopUI);
     SceneObject& object = screen->Object();
     if (const auto relay = object.GetComponent<UICallBack>(); relay && callback) relay->callback = std::move(callback);
     object.SetActive(true);

@@ -18,8 +18,9 @@ class Network;
 }
 
 /// Starts the game, pumps the event bus every frame, and makes, shows and destroys the screens. Full screens are made
-/// under its own object, pop-ups under `popUI` and the toast under `tipsUI`, above them all; within a layer the screen
-/// opened last is in front.
+/// under its own object and pop-ups under `popUI`, as OpenUI is asked; a screen whose template names a layer of its
+/// own, as the toast's names "Tips", goes there, `tipsUI` being above them all. Within a layer the screen opened last
+/// is in front.
 class UIManager : public Component {
 public:
     /// None in a scene without one.
@@ -69,7 +70,7 @@ public:
 
     // Notices
 
-    /// A toast above every screen, which begins to fade after `staryTime` seconds.
+    /// A toast above every screen, which begins to fade after `staryTime` seconds of being seen.
     void ShowTips(const std::string& tips, float staryTime);
     /// Flashes the wrong-move marker at a world position.
     void GetImgWrong(Vec3 target);
@@ -141,6 +142,7 @@ public:
     std::string LastLevelName;
     bool FirstLoginIntoGame = true;
     float ScreenWidth = 0, ScreenHeight = 0;
+    /// The toast stores itself here as it starts. The manager finds it by its name, as it finds every screen.
     Handle<UITips> uiTips;
     Handle<HitTester> graphicRaycaster;
     double StarTime = 0;
@@ -153,7 +155,7 @@ protected:
     /// While the event bus holds work for the main thread.
     double NextFrameIn() const override;
     void OnFocus(bool focused) override;
-    /// The window is minimised, or back.
+    /// The game is out of sight, in a minimised window or beneath the phone's ads and payments, or back.
     void OnPause(bool paused) override;
 
 private:
@@ -162,11 +164,12 @@ private:
     /// `network`, which this sets if need be.
     VorlanFW::Network& Client();
     Handle<UIBase> Registered(const std::string& name) const;
-    Handle<UIBase> Make(const std::string& name, SceneObject& layer);
+    /// Under the layer that the template names, or else where `isPopUI` says.
+    Handle<UIBase> Make(const std::string& name, bool isPopUI);
 
     static inline Handle<UIManager> _instance;
     bool startedUp_ = false;
-    bool minimised_ = false;
+    bool paused_ = false;
     std::map<std::string, Handle<UIBase>> uis;
     Outcome action, actionBd;
     Color fadeColor = kWhite.WithAlpha(0);

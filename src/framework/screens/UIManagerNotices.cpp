@@ -15,17 +15,17 @@
 namespace tessaline {
 
 void UIManager::ShowTips(const std::string& tips, float staryTime) {
-    const Handle<UITips> toast = uiTips ? uiTips : GetUI<UITips>(UIName::UITips, false);
-    toast->Object().SetActive(true);
-    toast->Object().BringToFront();
+    const Handle<UITips> toast = GetUI<UITips>(UIName::UITips, false);
     toast->SetTips(tips, staryTime);
-    if (minimised_) toast->Hold(true);
+    if (paused_) toast->Hold();
 }
 
 void UIManager::OnPause(bool paused) {
-    // A minimised window shows nothing, so the toast must not run out meanwhile: it waits, and starts over.
-    const auto toast = GetUI<UITips>(UIName::UITips);
-    if (std::exchange(minimised_, paused) != paused && toast && toast->Object().IsActive()) toast->Hold(paused);
+    // Out of sight, the toast must not run out: it waits, and starts over once the game is seen again.
+    if (std::exchange(paused_, paused) == paused) return;
+    const Handle<UITips> toast = GetUI<UITips>(UIName::UITips);
+    if (!toast || !toast->Object().IsActive()) return;
+    paused ? toast->Hold() : toast->StartOver();
 }
 
 void UIManager::GetImgWrong(Vec3 target) {

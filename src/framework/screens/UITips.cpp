@@ -23,13 +23,17 @@ void UITips::OnFirstFrame() {
 void UITips::SetTips(std::string tips, float seconds) {
     stayTime = seconds;
     txtTips->SetText(std::move(tips));
-    Hold(false);
+    StartOver();
 }
 
-void UITips::Hold(bool held) {
+void UITips::Hold() {
     for (const Tween& tween : {MoveY, Fadeself, FadeTxt}) tween.Kill();
     Rewind();
-    if (!held) DoAnimator();
+}
+
+void UITips::StartOver() {
+    Hold();
+    DoAnimator();
 }
 
 void UITips::Rewind() {

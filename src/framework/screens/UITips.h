@@ -15,8 +15,10 @@ public:
 
     /// Cuts the last message short. This one begins to fade after `seconds`.
     void SetTips(std::string tips, float seconds);
-    /// While held, the message stands whole and its time does not run; let go, it starts again from the top.
-    void Hold(bool held);
+    /// The message stands whole, and its time does not run, until StartOver or the next message.
+    void Hold();
+    /// The message stands whole again for its full time, and then fades.
+    void StartOver();
 
     Handle<Text> txtTips;
     Handle<Image> bg;

@@ -5,6 +5,7 @@
 #include "engine/assets/Template.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Rest.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "standin/phone/Panel.h"
 
@@ -67,6 +68,7 @@ void Overlay::Enqueue(Queue& queue, Request request) {
     OnMainThread([this, &queue, request = std::move(request)] {
         queue.requests.push_back(request);
         if (queue.requests.size() == 1) ShowFirst(queue);
+        UpdateCover();
     });
 }
 
@@ -85,8 +87,13 @@ void Overlay::ShowFirst(Queue& queue) {
 void Overlay::Finish(Queue& queue, bool accepted) {
     const auto onClosed = std::move(queue.requests.front().onClosed);
     queue.requests.pop_front();
+    UpdateCover();  // The game goes on before it hears how the panel closed.
     if (onClosed) onClosed(accepted);
     if (!queue.requests.empty()) ShowFirst(queue);
+}
+
+void Overlay::UpdateCover() {
+    Scene::Current().SetCovered(!ads_.requests.empty() || !payments_.requests.empty());
 }
 
 SceneObject& Overlay::Open(const std::string& name, const char* layer) {

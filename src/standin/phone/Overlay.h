@@ -20,7 +20,8 @@ struct BannerSpot {
 };
 
 /// What the phone shows above the game. A request takes effect at once on the main thread, and from any other before
-/// the input of the next frame.
+/// the input of the next frame. While an ad or a payment covers the game, the game is paused, as an app is beneath
+/// another's screen.
 class Overlay {
 public:
     struct Request {
@@ -56,6 +57,8 @@ private:
     void Enqueue(Queue& queue, Request request);
     void ShowFirst(Queue& queue);
     void Finish(Queue& queue, bool accepted);
+    /// Pauses the game while a panel is on show.
+    void UpdateCover();
     SceneObject& Open(const std::string& name, const char* layer);
 
     const std::thread::id mainThread_ = std::this_thread::get_id();

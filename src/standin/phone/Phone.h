@@ -22,6 +22,7 @@ class Handset;
 ///
 /// Listeners are called on the phone's own thread, from the next frame on. What it shows is on the canvas "Phone":
 /// "Banner", "InterstitialAd", "OpenAd", "RewardedAd", "OfferWall", and "Payment" with "ConfirmBtn" and "CancelBtn".
+/// While any but the banner is on show, the game is paused.
 class Phone {
 public:
     explicit Phone(Engine& engine);
