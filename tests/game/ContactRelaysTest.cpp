@@ -1,5 +1,5 @@
-#include "game/leftover/CapsuleCollision2D.h"
-#include "game/leftover/PhysicalCollision.h"
+#include "game/contacts/CapsuleCollision2D.h"
+#include "game/contacts/PhysicalCollision.h"
 #include "support/AppTest.h"
 
 namespace tessaline {

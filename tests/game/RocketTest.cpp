@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 #include "framework/audio/AudioManager.h"
 #include "game/board/Item.h"
-#include "game/leftover/MatchFeiJi.h"
+#include "game/effects/MatchFeiJi.h"
 #include "support/AppTest.h"
 #include "support/Near.h"
 

@@ -1,4 +1,4 @@
-#include "game/leftover/PhysicalCollision.h"
+#include "game/contacts/PhysicalCollision.h"
 
 namespace tessaline {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/board/Item.h"
-#include "game/leftover/MatchFeiJi.h"
+#include "game/effects/MatchFeiJi.h"
 
 namespace tessaline {
 

@@ -1,4 +1,4 @@
-#include "game/leftover/MatchFeiJi.h"
+#include "game/effects/MatchFeiJi.h"
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"

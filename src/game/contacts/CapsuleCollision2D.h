@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/leftover/ContactRelay.h"
+#include "game/contacts/ContactRelay.h"
 
 namespace tessaline {
 

@@ -1,11 +1,11 @@
-#include "game/leftover/PoolShowcase.h"
+#include "game/contacts/PoolShowcase.h"
 
 #include <fmt/core.h>
 
 #include "engine/platform/Random.h"
 #include "framework/util/ObjectPool.h"
 #include "framework/util/ObjectPool2.h"
-#include "game/leftover/ContactRelay.h"
+#include "game/contacts/ContactRelay.h"
 
 namespace tessaline {
 
