@@ -31,7 +31,6 @@ void UIInterstitialAdsTip::OnFrame() {
     // Counted on the clock, which a rest moves on too; the frame that ends a rest is no longer than any other.
     deltaTime = static_cast<float>(Time::Now() - (nextSecondAt_ - 1));
     if (deltaTime < 1 - kTimeTolerance) return;
-    deltaTime -= 1;
     nextSecondAt_ += 1;
     if (--cd <= 0) DoCloseUI();
 }

@@ -20,8 +20,8 @@ protected:
 private:
     Handle<Text> txtTips;
     int cd = 3;                ///< Whole seconds left.
-    float deltaTime = 0;       ///< Gathered towards the next whole second.
-    double nextSecondAt_ = 0;  ///< Game time.
+    float deltaTime = 0;       ///< How much of the second now counting has passed, read off the clock.
+    double nextSecondAt_ = 0;  ///< Game time at which that second ends.
 };
 
 }  // namespace tessaline
