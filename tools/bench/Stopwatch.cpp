@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -33,15 +34,38 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// A bare window is one flat colour. A picture has several on one line across the screen.
-bool ShowsPicture(Display* display) {
-    constexpr int kLine = 200;
-    const int width = DisplayWidth(display, DefaultScreen(display));
-    XImage* line = XGetImage(display, DefaultRootWindow(display), 0, kLine, width, 1, AllPlanes, ZPixmap);
+/// Several colours along one line of the screen, from (x, y) rightward.
+bool ShowsColours(Display* display, int x, int y, int width) {
+    XImage* line = XGetImage(display, DefaultRootWindow(display), x, y, width, 1, AllPlanes, ZPixmap);
+    if (!line) return false;
     std::set<unsigned long> colours;
-    for (int x = 0; x < width; ++x) colours.insert(XGetPixel(line, x, 0));
+    for (int across = 0; across < width && colours.size() <= 3; ++across) colours.insert(XGetPixel(line, across, 0));
     XDestroyImage(line);
     return colours.size() > 3;
+}
+
+/// A bare window is one flat colour. A picture has several on one line across it: a few lines down each shown window
+/// are looked along, wherever on the screen it stands. With no window manager, top-level windows are the root's
+/// children; with one, its frames are, which hold them.
+bool ShowsPicture(Display* display) {
+    constexpr int kLines = 8;
+    const int screen = DefaultScreen(display);
+    const int screenWidth = DisplayWidth(display, screen), screenHeight = DisplayHeight(display, screen);
+    Window root{}, parent{}, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return false;
+    bool shows = false;
+    for (unsigned i = 0; i < count && !shows; ++i) {
+        XWindowAttributes window{};
+        if (!XGetWindowAttributes(display, children[i], &window) || window.map_state != IsViewable) continue;
+        // Only the part on the screen can be read.
+        const int left = std::max(window.x, 0), right = std::min(window.x + window.width, screenWidth);
+        const int top = std::max(window.y, 0), bottom = std::min(window.y + window.height, screenHeight);
+        for (int line = 0; line < kLines && right > left && bottom > top && !shows; ++line)
+            shows = ShowsColours(display, left, top + (bottom - top) * (2 * line + 1) / (2 * kLines), right - left);
+    }
+    if (children) XFree(children);
+    return shows;
 }
 
 std::vector<unsigned long> Screenful(Display* display) {
@@ -167,6 +191,8 @@ std::optional<Request> Read(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     Display* display = XOpenDisplay(nullptr);
+    // A window may go between being listed and being asked about; Xlib's own handler would end the program for it.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const auto request = Read(argc, argv);
     if (!display || !request) {
         fmt::print(stderr,

@@ -120,9 +120,9 @@ void ReplaceFile(const fs::path& path, std::string_view bytes, Readers readers) 
         throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
     }
     // The file is whole and in place, so this is no failed write: only its surviving a power cut is in doubt.
-    if ((error = FlushFolder(path.parent_path())))
+    if (const int unflushed = FlushFolder(path.parent_path()))
         Log::Warning(fmt::format("{} is written, but its folder could not be flushed: {}", path.string(),
-                                 std::generic_category().message(error)));
+                                 std::generic_category().message(unflushed)));
 }
 
 void MakeUsableFolder(const fs::path& folder) {

@@ -191,7 +191,7 @@ Json Parse(std::string_view text) {
         if (depth > kDeepest) throw FieldError("the text is nested too deeply");
         return true;
     };
-    const Json json = Json::parse(text, shallow, false);
+    Json json = Json::parse(text, shallow, false);
     if (json.is_discarded()) throw FieldError("the text is not JSON");
     return json;
 }
