@@ -50,11 +50,10 @@ private:
         std::filesystem::remove_all(dataFolder.Path());
         std::filesystem::create_directories(dataFolder.Path());
         onPrepare = [&](Driver& made) {
-            made.neverSleeps = neverSleeps;
-            made.afterFrame = [&](bool sleptThrough) {
-                seen(std::lround(Time::Real() / Driver::kFrameSeconds), Take(), sleptThrough,
-                     Screen::TakeInvalidation());
-            };
+            made.Probe({neverSleeps, [&](bool sleptThrough) {
+                            seen(std::lround(Time::Real() / Driver::kFrameSeconds), Take(), sleptThrough,
+                                 Screen::TakeInvalidation());
+                        }});
         };
         flow();
         Quit();

@@ -41,37 +41,34 @@ void Driver::Start(const std::string& scene) {
 void Driver::Frame(const std::function<void()>& handOut) {
     if (Application::IsQuitting()) return;
     app.engine.Settle();
-    RunFrames(1, handOut);
-    if (afterFrame) afterFrame(false);
+    RunFrameAfterIdle(1, handOut);
+    if (probe_.afterFrame) probe_.afterFrame(false);
 }
 
 void Driver::Wait(double seconds) {
-    auto frames = std::ceil((seconds - kTimeTolerance) / kFrameSeconds);
-    // The first frame takes in whatever the caller changed since the last one.
-    if (!neverSleeps && frames-- > 0) Frame();
-    while (frames > 0) {
+    bool first = true;
+    for (auto frames = std::ceil((seconds - kTimeTolerance) / kFrameSeconds); frames > 0; first = false) {
         if (Application::IsQuitting()) return;
         app.engine.Settle();
-        // The frames in which nothing would be due pass as one, which lands on the frame that would come first. A
-        // stretch that nothing ends before the wait does is slept through, into the frame that comes next: there the
+        // The frames in which nothing would be due pass as one, which lands on the frame that would come first. The
+        // first frame runs whatever is due, as it takes in what the caller changed since the last one.
+        const double idle = FramesUntilDue();
+        const double span = first || probe_.neverSleeps ? 1 : idle;
+        // A stretch that nothing ends before the wait does is slept through, into the frame that comes next: there the
         // window hands out the input that wakes it.
-        const double due = app.engine.SecondsUntilDue();
-        const double span = std::max(std::ceil((due - kTimeTolerance) / kFrameSeconds), 1.0);
-        if (neverSleeps) {
-            RunFrames(1);
-            if (afterFrame) afterFrame(span > 1);
-            --frames;
-            continue;
-        }
         if (span > frames) return app.engine.Sleep(frames * kFrameSeconds);
-        RunFrames(span);
-        if (afterFrame) afterFrame(false);
+        RunFrameAfterIdle(span);
         frames -= span;
+        if (probe_.afterFrame) probe_.afterFrame(probe_.neverSleeps && idle > 1);
     }
 }
 
-void Driver::RunFrames(double span, const std::function<void()>& handOut) {
-    app.engine.RunFrame(kFrameSeconds, (span - 1) * kFrameSeconds, handOut);
+double Driver::FramesUntilDue() const {
+    return std::max(std::ceil((app.engine.SecondsUntilDue() - kTimeTolerance) / kFrameSeconds), 1.0);
+}
+
+void Driver::RunFrameAfterIdle(double idle, const std::function<void()>& handOut) {
+    app.engine.RunFrame(kFrameSeconds, (idle - 1) * kFrameSeconds, handOut);
 }
 
 void Driver::Down(Vec2 position) {

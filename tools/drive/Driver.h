@@ -53,17 +53,25 @@ public:
     std::vector<Entry> Tree() const;
     void Shot(const std::filesystem::path& file);
 
+    /// A seam for the tests of rest, which hold a loop that sleeps against one that never does.
+    struct RestProbe {
+        /// Every frame runs, as in a loop that never sleeps.
+        bool neverSleeps = false;
+        /// After each frame, whether a loop that sleeps would have slept through it.
+        std::function<void(bool sleptThrough)> afterFrame;
+    };
+    void Probe(RestProbe probe) { probe_ = std::move(probe); }
+
     App app;
-    /// For checking rest: every frame runs, as in a loop that never sleeps.
-    bool neverSleeps = false;
-    /// After each frame, told whether a loop that sleeps would have slept through it.
-    std::function<void(bool sleptThrough)> afterFrame;
 
 private:
-    /// One frame after `span` - 1 frames in which nothing was due.
-    void RunFrames(double span, const std::function<void()>& handOut = nullptr);
+    /// One frame, after `idle` - 1 frames in which nothing was due.
+    void RunFrameAfterIdle(double idle, const std::function<void()>& handOut = nullptr);
+    /// Frames until one is due, at least this one.
+    double FramesUntilDue() const;
 
     Camera camera_;
+    RestProbe probe_;
 };
 
 }  // namespace tessaline
