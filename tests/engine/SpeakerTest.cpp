@@ -44,11 +44,10 @@ protected:
 
 TEST_F(SpeakerTest, InSilenceTheDevicePausesThenClosesAndItGoesOnForTheNextSoundThatIsHeard) {
     Open("dummy");  // It plays to nowhere.
-    ASSERT_TRUE(speaker->IsMixing()) << "SDL's dummy sound device did not open";
     AudioSource& music = Source("BGM");
     music.loop = true;
     Run(1);
-    EXPECT_TRUE(speaker->IsMixing());
+    ASSERT_TRUE(speaker->IsMixing()) << "SDL's dummy sound device did not open";
     EXPECT_EQ(speaker->SecondsUntilDue(), Rest::kNever);  // The music plays on with no frame.
 
     music.volume = 0;
@@ -88,11 +87,9 @@ TEST_F(SpeakerTest, WithNoDeviceTheSoundIsShutDownInTheFirstRestThatHasTimeForIt
     // SDL's driver that writes to a file, told to write where no file can be made.
     setenv("SDL_DISKAUDIOFILE", (dataFolder.Path() / "none" / "sound.raw").c_str(), 1);
     Open("disk");
-    EXPECT_FALSE(speaker->IsMixing());
-    EXPECT_TRUE(speaker->HoldsSound()) << "the start waited for the sound to shut down";
-
     Source("land");
     Run(1);
+    EXPECT_FALSE(speaker->IsMixing());
     EXPECT_TRUE(speaker->HoldsSound()) << "a frame waited for the sound to shut down";
     EXPECT_EQ(speaker->SecondsUntilDue(), Rest::kNever) << "nothing wakes the loop for it";
     speaker->OnRest(0.1);

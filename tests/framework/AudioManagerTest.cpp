@@ -1,9 +1,41 @@
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/audio/Speaker.h"
 #include "support/GameTest.h"
 
 namespace tessaline {
 namespace {
 
 using AudioChannels = GameTest;
+
+/// The game with the real speaker, on SDL's sound driver that plays to nowhere.
+class AudioChannelsAloud : public AudioChannels {
+protected:
+    AudioChannelsAloud() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    ~AudioChannelsAloud() override {
+        speaker.reset();
+        unsetenv("SDL_AUDIODRIVER");
+    }
+
+    /// Starts over with `player` in the save file, and with a speaker from after the first frame, as in the window.
+    void LaunchAloud(const PlayerData& player) {
+        speaker.reset();
+        LaunchAs(player);
+        speaker.emplace();
+    }
+
+    /// Frames, each followed by the speaker's update, as the window runs them.
+    void Run(double seconds) {
+        for (int frames = static_cast<int>(std::ceil(seconds * 60 - 1e-6)); frames > 0; --frames) {
+            Frames();
+            speaker->Update();
+        }
+    }
+
+    std::optional<Speaker> speaker;
+};
 
 TEST_F(AudioChannels, ASoundPlaysOnItsChannelAndAMissingClipChangesNothing) {
     Audio().SoundVolume = 0.4f;
@@ -81,6 +113,25 @@ TEST_F(AudioChannels, TheSavedVolumesHoldAtStartUpAndAcrossAnAd) {
         EXPECT_EQ(Channel(0).IsPlaying() && Channel(0).loop, music > 0);
         EXPECT_EQ(Channel(0).volume, music);
         EXPECT_EQ(Channel(5).volume, sound);
+    }
+}
+
+TEST_F(AudioChannelsAloud, WithMusicAndSoundOffNoDeviceOpensUntilOneOfThemIsTurnedUp) {
+    for (const char* toggle : {"toggleMusic", "toggleSound"}) {
+        SCOPED_TRACE(toggle);
+        LaunchAloud({.musicVolum = 0, .soundVolum = 0});
+        Run(1);
+        Tap("SettingBtn");  // Its click plays, at no volume.
+        Run(1);
+        EXPECT_FALSE(speaker->HoldsSound()) << "through the start";
+        Wait(12);
+        speaker->OnRest(Rest::kNever);
+        Run(0.1);
+        EXPECT_FALSE(speaker->HoldsSound()) << "through a rest";
+
+        Tap(toggle);
+        Run(1.0 / 60);
+        EXPECT_TRUE(speaker->IsMixing()) << "nothing is heard";
     }
 }
 

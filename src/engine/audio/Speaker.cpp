@@ -44,9 +44,12 @@ public:
         if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
         Mix_AllocateChannels(kMusic);
         device_ = FindDevice();
-        open_ = true;
+        open_ = opened_ = true;
         return true;
     }
+
+    /// It has looked for a device and has never had one: there is none to have.
+    bool FoundNone() const { return lastAttempt_ && !opened_; }
 
     void Update() {
         for (int i = 0; i <= kMusic; ++i)
@@ -55,9 +58,9 @@ public:
         for (AudioSource* source : Roster<AudioSource>::All())
             if (source->IsPlaying() && source->clip && !std::ranges::count(voices_, HandleTo(source), &Voice::source))
                 starting.push_back(source);
-        // A closed device opens for a sound that will be heard, and for nothing else.
+        // The device opens for a sound that will be heard, and for nothing else: even paused, it wakes at its own pace.
         if (!open_ && std::ranges::any_of(starting, [](const AudioSource* source) { return Level(*source) > 0; }))
-            Reopen();
+            TryOpen();
         if (!open_) return;
         for (AudioSource* source : starting) Start(*source);
         for (int i = 0; i <= kMusic; ++i)
@@ -171,7 +174,7 @@ private:
         silentSince_.reset();
     }
 
-    void Reopen() {
+    void TryOpen() {
         if (lastAttempt_ && Time::Real() < *lastAttempt_ + kSecondsBetweenAttempts) return;
         lastAttempt_ = Time::Real();
         if (!Open()) Log::Info(std::string("No sound: ") + Mix_GetError());
@@ -188,26 +191,20 @@ private:
     std::array<Voice, kMusic + 1> voices_;
     std::map<Asset<AudioClip>, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
-    bool open_ = false, paused_ = false;
+    bool open_ = false, opened_ = false, paused_ = false;
     SDL_AudioDeviceID device_ = 0;
     /// Real time, which runs on while the game's stands still.
     std::optional<double> silentSince_, lastAttempt_;
 };
 
-Speaker::Speaker() {
-    auto mixer = std::make_unique<Mixer>();
-    if (mixer->Open()) {
-        mixer_ = std::move(mixer);
-    } else {
-        Log::Info(std::string("No sound: ") + Mix_GetError());
-        unopened_ = std::move(mixer);
-    }
-}
+Speaker::Speaker() : mixer_(std::make_unique<Mixer>()) {}
 
 Speaker::~Speaker() = default;
 
 void Speaker::Update() {
-    if (mixer_) mixer_->Update();
+    if (!mixer_) return;
+    mixer_->Update();
+    if (mixer_->FoundNone()) unopened_ = std::move(mixer_);
 }
 
 double Speaker::SecondsUntilDue() const {

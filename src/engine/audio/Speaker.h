@@ -4,7 +4,7 @@
 
 namespace tessaline {
 
-/// The sound device. Without one it stays silent.
+/// The sound device, opened for the first sound that will be heard. Without one it stays silent.
 class Speaker {
 public:
     Speaker();

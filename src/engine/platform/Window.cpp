@@ -1,8 +1,12 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/assets/Sprite.h"
@@ -45,6 +49,58 @@ struct Video {
     Video(const Video&) = delete;
     ~Video() { SDL_Quit(); }
 };
+
+/// Every GPU is reached through a device of the kernel's: without one, any GL there is draws on the processor.
+bool HasGpuDevice() {
+    std::error_code error;
+    return std::filesystem::directory_iterator("/dev/dri", error) != std::filesystem::directory_iterator() ||
+           std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+/// Mesa's rasterisers on the processor: llvmpipe, softpipe and swrast.
+bool IsSoftwareGl(std::string_view renderer) {
+    constexpr std::array<std::string_view, 3> kNames = {"llvmpipe", "softpipe", "Software Rasterizer"};
+    return std::ranges::any_of(kNames, [&](std::string_view name) { return renderer.find(name) != renderer.npos; });
+}
+
+/// What draws for the GL driver, when the renderer is one of SDL's on GL.
+std::string GlRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return "";
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+int SoftwareRenderDriver() {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
+        if (SDL_RendererInfo info; SDL_GetRenderDriverInfo(i, &info) == 0 && info.name == std::string_view("software"))
+            return i;
+    return -1;
+}
+
+/// SDL's first choice, unless the only GL there is draws on the processor: then SDL's software renderer, which draws
+/// the same in far less memory and time, with no threads of its own. SDL_RENDER_DRIVER overrules both.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    constexpr Uint32 kFlags = SDL_RENDERER_PRESENTVSYNC;
+    constexpr char kFailure[] = "cannot draw in the window";
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked)
+        return OrThrow(SDL_CreateRenderer(window, -1, kFlags), kFailure);
+    std::string why = "there is no GPU";
+    if (HasGpuDevice()) {
+        SDL_Renderer* renderer = OrThrow(SDL_CreateRenderer(window, -1, kFlags), kFailure);
+        const std::string gl = GlRendererOf(renderer);
+        if (!IsSoftwareGl(gl)) return renderer;
+        // Its driver keeps the memory it took, but no longer takes the time to draw.
+        SDL_DestroyRenderer(renderer);
+        why = "the only GL draws on the processor (" + gl + ")";
+    }
+    // Or SDL would show the software renderer's pixels through that GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Log::Info("Drawing in software: " + why);
+    return OrThrow(SDL_CreateRenderer(window, SoftwareRenderDriver(), kFlags), kFailure);
+}
 
 Vec2i DefaultSize() {
     const Vec2 phone{540, 960};
@@ -142,9 +198,7 @@ struct Window::Interior {
 
     Video video;
     Owned<SDL_Window> window;
-    Owned<SDL_Renderer> renderer{
-        OrThrow(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window"),
-        SDL_DestroyRenderer};
+    Owned<SDL_Renderer> renderer{CreateRenderer(window.get()), SDL_DestroyRenderer};
     Painter painter{renderer.get()};
     bool verticalSync = true;
     /// What Rest::Wake puts in the queue, to end a wait from another thread.
