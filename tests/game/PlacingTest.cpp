@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/platform/Random.h"
+#include "engine/platform/Time.h"
 #include "engine/ui/Input.h"
 #include "support/BoardTest.h"
 
@@ -36,6 +37,22 @@ TEST_F(Placing, APairLightsItsCellsOnlyWhileBothAreFreeAndLandsOnThem) {
     EXPECT_EQ(TextOf("curScore"), "Current:2");
     EXPECT_THAT(LitCells(), IsEmpty());
     EXPECT_TRUE(IsHome() && !ReadyLevels().empty());
+}
+
+TEST_F(Placing, APairHeldStillNeedsNoFrameAndStillLightsAndLandsAfterTheRest) {
+    Begin("..... ..... ...6. ..... .....", {2, 5});
+    HoldOver({0, 0});
+    Wait(1);  // Past whatever the pick-up set going.
+    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), Rest::kNever);
+    const auto frame = Time::Frame();
+    Wait(8);
+    EXPECT_EQ(Time::Frame(), frame + 1) << "the wait's first frame, and then a rest";
+    EXPECT_THAT(LitCells(), ElementsAre(Cell{0, 0}, Cell{1, 0}));
+
+    HoldOver({1, 2});
+    EXPECT_THAT(LitCells(), ElementsAre(Cell{1, 2}, Cell{2, 2}));
+    LetGo();
+    EXPECT_EQ(Layout(), "..... ..... .256. ..... .....");
 }
 
 TEST_F(Placing, APieceAnywhereOverTheBoardIsOverExactlyOneCell) {

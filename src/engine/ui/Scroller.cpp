@@ -135,6 +135,7 @@ void Scroller::FindViewport() {
 
 double Scroller::NextFrameIn() const {
     if (!content) return Rest::kNever;
+    if (Look() != seen_) return 0;  // Moved or resized since the late step, as by the layout: the bars lag behind.
     for (const int axis : {0, 1})
         if (Scrolls(axis) && !IsHeld(axis)) return 0;
     return IsDragging() ? 0 : Rest::kNever;

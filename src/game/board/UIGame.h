@@ -151,7 +151,7 @@ protected:
     void OnCloseUI() override {}
     void OnFirstFrame() override;
     void OnFrame() override;
-    /// While a drag goes on, and while the board at rest waits for OnFrame to decide between play and game over.
+    /// While OnFrame has a drag to cancel or a board to decide.
     double NextFrameIn() const override;
 
 private:
@@ -183,6 +183,11 @@ private:
     void PointHandAt(Vec3 target);
     void RestHand();
 
+    /// A drag that began before a pop-up opened over it, which OnFrame cancels.
+    bool IsDragUnderPopUp() const;
+    /// The board is at rest and OnFrame has yet to decide between play and game over, or the tutorial has yet to set
+    /// its state.
+    bool HasToDecide() const;
     void StartGameOver();
 
     /// The pieces of one drop that have yet to check, while `running`, the one before them, merges.

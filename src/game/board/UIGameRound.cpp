@@ -21,30 +21,37 @@ constexpr float kNewRoundSaveDelay = 1;
 }  // namespace
 
 void UIGame::OnFrame() {
-    if (dragging_ && IsUnderPopUp()) CancelDrag();  // Or letting go would make a move that the player cannot see.
+    if (IsDragUnderPopUp()) CancelDrag();  // Or letting go would make a move that the player cannot see.
+    if (!HasToDecide()) return;
 
     ItemManager::GameState& state = ItemManager::Instance()->state;
-    if (state == PROP || roundOver_) return;
     if (InTutorial()) {
         state = NEW;
         return;
     }
-    // The board decides, and not the state alone: a pop-up may have overwritten a CHECK.
-    const bool lost = IsLost(), nothingToPlace = readyMove->ChildCount() == 0;
-    if (!(state == CHECK || state == GAMEOVER || lost || nothingToPlace) || !IsAtRest()) return;
-
+    const bool lost = IsLost();
     if (lost && state == GAMEOVER) return StartGameOver();
     state = lost ? GAMEOVER : GAME;
-    if (nothingToPlace) DealNext();  // The board was full at the last drop, and a merge or a bomb has made room since.
+    // The board was full at the last drop, and a merge or a bomb has made room since.
+    if (readyMove->ChildCount() == 0) DealNext();
 }
 
 double UIGame::NextFrameIn() const {
-    if (dragging_) return 0;
+    // Not for a drag as such: one held still needs no frame, and its moves bring their own.
+    return IsDragUnderPopUp() || HasToDecide() ? 0 : Rest::kNever;
+}
+
+bool UIGame::IsDragUnderPopUp() const {
+    return dragging_ && IsUnderPopUp();
+}
+
+bool UIGame::HasToDecide() const {
     const ItemManager::GameState state = ItemManager::Instance()->state;
-    if (state == PROP || roundOver_) return Rest::kNever;
-    if (InTutorial()) return state == NEW ? Rest::kNever : 0;
+    if (state == PROP || roundOver_) return false;
+    if (InTutorial()) return state != NEW;
+    // The board decides, and not the state alone: a pop-up may have overwritten a CHECK.
     const bool undecided = state == CHECK || state == GAMEOVER || IsLost() || readyMove->ChildCount() == 0;
-    return undecided && IsAtRest() ? 0 : Rest::kNever;
+    return undecided && IsAtRest();
 }
 
 bool UIGame::IsLost() const {

@@ -7,6 +7,18 @@ namespace {
 
 using ScrollPaneTest = AppTest;
 
+/// Gives the content a new size in its late step, after the pane's own, as a list that fills itself may.
+class LateResizer : public Component {
+public:
+    Vec2 size;
+
+protected:
+    void OnLateFrame() override {
+        if (size != Vec2(0)) GetComponent<ScrollPane>()->content->SetSize(std::exchange(size, Vec2(0)));
+    }
+    double NextFrameIn() const override { return size != Vec2(0) ? 0 : Rest::kNever; }
+};
+
 TEST_F(ScrollPaneTest, ARowFollowsThePointerOnAScaledPaneAndSpringsBackOnBothAxes) {
     Launch("Blank");
     auto& pane = *Spawn(R"({"size": 200, "scale": 2, "components": {"Image": {}, "ScrollPane": {"content": "Row"}},
@@ -33,6 +45,24 @@ TEST_F(ScrollPaneTest, ARowFollowsThePointerOnAScaledPaneAndSpringsBackOnBothAxe
     Wait(2);
     EXPECT_EQ(pane.ContentPosition(), Vec2d(200, -45));
     EXPECT_EQ(pane.NormalizedPosition(), Vec2(0, 1));
+}
+
+TEST_F(ScrollPaneTest, AContentResizedAfterThePanesLateStepIsHeardOfInTheNextFrame) {
+    Launch("Blank");
+    auto& pane = *Spawn(R"({"size": 200, "components": {"Image": {}, "ScrollPane": {"content": "Row"}},
+        "children": [{"name": "Row", "size": 400}]})")
+                      .GetComponent<ScrollPane>();
+    std::vector<Vec2> heard;
+    pane.onValueChanged.Add(pane, [&](Vec2 position) { heard.push_back(position); });
+    Frames();
+    pane.Object().AddComponent<LateResizer>().size = {400, 800};
+    Frames();
+    ASSERT_EQ(pane.content->Size(), Vec2(400, 800));
+    const auto before = heard.size();
+    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), 0) << "nobody has heard of the new size";
+    Frames();
+    EXPECT_EQ(heard.size(), before + 1);
+    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), Rest::kNever);
 }
 
 }  // namespace
