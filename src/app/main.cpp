@@ -9,7 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
-#include "engine/scene/Rest.h"
+#include "engine/scene/Wakeup.h"
 
 namespace tessaline {
 namespace {
@@ -52,8 +52,8 @@ void Play(const Options& options) {
         double rested = 0;
         if (wakeAt > slot) {
             const auto before = Clock::now();
-            const double rest = due >= Rest::kNever ? Rest::kNever : Seconds(wakeAt - before);
-            speaker.OnRest(rest);  // Within the rest, whose time it takes.
+            const double rest = due >= kNeverDue ? kNeverDue : Seconds(wakeAt - before);
+            speaker.BeforeSleep(rest);  // Within the rest, whose time it takes.
             window.Sleep(std::max(rest - Seconds(Clock::now() - before), 0.0));
             slot = Clock::now();
             rested = Seconds(slot - before);

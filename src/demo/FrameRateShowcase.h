@@ -21,7 +21,7 @@ protected:
     void OnDisable() override { Engine::Current().device.developmentBuild = wasDevelopment_; }
 
     /// Only keys move it.
-    double NextFrameIn() const override { return Rest::kNever; }
+    double NextFrameIn() const override { return kNeverDue; }
     /// The two keys that the result page names.
     void OnFrame() override {
         const Input& input = Input::Current();

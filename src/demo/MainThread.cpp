@@ -9,7 +9,7 @@ namespace {
 struct EventBusDrain {
     EventBusDrain() {
         Engine::Current().onFrameStart.Add([] { Guarded(EventManager::MainThreadCall); });
-        Engine::Current().AddDueCheck([] { return EventManager::HasQueued() ? 0 : Rest::kNever; });
+        Engine::Current().AddDueCheck([] { return EventManager::HasQueued() ? 0 : kNeverDue; });
     }
 };
 

@@ -58,8 +58,8 @@ void Engine::Start(const std::string& sceneName) {
 }
 
 void Engine::RunFrame(double seconds, double slept, const std::function<void()>& handOut) {
-    Rest::StartFrame();
-    Time::Rest(slept);
+    Wakeup::StartFrame();
+    Time::AddSleep(slept);
     Time::Advance(seconds);
     Guarded([this] { onTimeAdvanced.Invoke(); });
     if (handOut) Guarded(handOut);
@@ -81,7 +81,7 @@ void Engine::RunFrame(double seconds, double slept, const std::function<void()>&
 }
 
 double Engine::SecondsUntilDue() const {
-    if (Rest::IsWoken() || Input::Current().HasPending()) return 0;
+    if (Wakeup::IsWoken() || Input::Current().HasPending()) return 0;
     double soonest = std::min(timeline.SecondsUntilDue(), scene.SecondsUntilDue());
     for (const auto& check : dueChecks_) soonest = std::min(soonest, check());
     return std::max(soonest, 0.0);

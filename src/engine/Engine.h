@@ -42,8 +42,8 @@ public:
     void RunFrame(double seconds, double slept = 0, const std::function<void()>& handOut = nullptr);
     /// `seconds` slept at once, for a loop that sleeps up to the moment its next frame's input comes in, as the
     /// driver's wait does.
-    void Sleep(double seconds) { Time::Rest(seconds); }
-    /// Seconds of real time until a frame is due: 0 for the next one, Rest::kNever while nothing waits but for what
+    void Sleep(double seconds) { Time::AddSleep(seconds); }
+    /// Seconds of real time until a frame is due: 0 for the next one, kNeverDue while nothing waits but for what
     /// comes from outside. In between, the loop may sleep.
     double SecondsUntilDue() const;
     /// For what waits outside the scene and the timeline: `secondsUntilDue` answers as SecondsUntilDue does.

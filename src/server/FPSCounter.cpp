@@ -51,7 +51,7 @@ void FPSCounter::OnFirstFrame() {
 }
 
 double FPSCounter::NextFrameIn() const {
-    return Application::IsDevelopmentBuild() && displayType == DisplayRunning ? 0 : Rest::kNever;
+    return Application::IsDevelopmentBuild() && displayType == DisplayRunning ? 0 : kNeverDue;
 }
 
 void FPSCounter::OnFrame() {

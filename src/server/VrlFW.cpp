@@ -37,7 +37,7 @@ void VrlFW::OnSecond() {
 
 double VrlFW::NextFrameIn() const {
     const std::lock_guard guard(lock_);
-    return unreported_.empty() ? Rest::kNever : 0;
+    return unreported_.empty() ? kNeverDue : 0;
 }
 
 void VrlFW::HandleMessage(const std::string& logString, const std::string& logStackTrace, LogType logType) {
@@ -51,7 +51,7 @@ void VrlFW::HandleMessage(const std::string& logString, const std::string& logSt
         if (logType == LogType::Info || logType == LogType::Warning) return;
         unreported_.push_back({logType, logString, logStackTrace});
     }
-    Rest::Wake();  // From whichever thread logged it.
+    Wakeup::Wake();  // From whichever thread logged it.
 }
 
 std::string VrlFW::ReportOf(const LogMessage& message) const {

@@ -21,7 +21,7 @@ public:
 
 protected:
     void OnFixedStep() override { ++count_; }
-    double NextFrameIn() const override { return Rest::kNever; }
+    double NextFrameIn() const override { return kNeverDue; }
 
 private:
     int count_ = 0;

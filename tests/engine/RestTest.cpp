@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Time.h"
-#include "engine/scene/Rest.h"
+#include "engine/scene/Wakeup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -50,7 +50,7 @@ protected:
         delta = Time::Delta();
         rested = Time::Rested();
     }
-    double NextFrameIn() const override { return Rest::kNever; }
+    double NextFrameIn() const override { return kNeverDue; }
 };
 
 class SelfMade;
@@ -94,7 +94,7 @@ protected:
 TEST_F(Rested, EachKindOfWaitSaysWhenItIsDueAndNothingElseAsksForAFrame) {
     // Each sets something going and gives the seconds until it is due.
     const std::pair<const char*, std::function<double(SceneObject&)>> cases[] = {
-        {"nothing", [](SceneObject&) { return Rest::kNever; }},
+        {"nothing", [](SceneObject&) { return kNeverDue; }},
         {"a timed call",
          [](SceneObject& it) {
              it.GetComponent<Image>()->CallLater(1.5, [] {});
@@ -135,7 +135,7 @@ TEST_F(Rested, EachKindOfWaitSaysWhenItIsDueAndNothingElseAsksForAFrame) {
              sound->loop = true;
              sound->Play();
              Frames();
-             return Rest::kNever;
+             return kNeverDue;
          }},
         {"input",
          [](SceneObject&) {
@@ -149,13 +149,13 @@ TEST_F(Rested, EachKindOfWaitSaysWhenItIsDueAndNothingElseAsksForAFrame) {
         it.AddComponent<Napper>();
         Frames();  // Whatever is new is due, for its first frame.
         const double due = start(it);
-        if (due == Rest::kNever) {
+        if (due == kNeverDue) {
             EXPECT_EQ(Due(), due) << what;
         } else {
             EXPECT_THAT(Due(), Near(due)) << what;
         }
         Wait(3);
-        EXPECT_EQ(Due(), Rest::kNever) << what << ", once it is over";
+        EXPECT_EQ(Due(), kNeverDue) << what << ", once it is over";
         it.Destroy();
     }
 }
@@ -164,7 +164,7 @@ TEST_F(Rested, AComponentWithAStepOfItsOwnIsDueEveryFrameUnlessItSaysOtherwise) 
     SceneObject& it = Spawn("{}");
     it.AddComponent<Napper>();  // No step of its own.
     Frames();
-    EXPECT_EQ(Due(), Rest::kNever);
+    EXPECT_EQ(Due(), kNeverDue);
     const Stepper& stepper = it.AddComponent<Stepper>();
     Wait(1);
     EXPECT_EQ(stepper.frames, 60);
@@ -174,7 +174,7 @@ TEST_F(Rested, AComponentWithAStepOfItsOwnIsDueEveryFrameUnlessItSaysOtherwise) 
     const Stepper& waiting = Spawn("{}").AddComponent<StepperThatWaitsForInput>();
     Wait(1);
     EXPECT_EQ(waiting.frames, 1);
-    EXPECT_EQ(Due(), Rest::kNever);
+    EXPECT_EQ(Due(), kNeverDue);
 }
 
 TEST_F(Rested, AComponentWithAStepOfItsOwnIsDueEveryFrameWhateverMadeIt) {
@@ -197,7 +197,7 @@ TEST_F(Rested, AComponentWithAStepOfItsOwnIsDueEveryFrameWhateverMadeIt) {
         EXPECT_EQ(Due(), 0) << how;
         it.Destroy();
         Frames();
-        EXPECT_EQ(Due(), Rest::kNever) << how << ", once it is gone";
+        EXPECT_EQ(Due(), kNeverDue) << how << ", once it is gone";
     }
 }
 
@@ -236,7 +236,7 @@ public:
 
 protected:
     void OnFixedStep() override { ++steps; }
-    double NextFrameIn() const override { return Rest::kNever; }
+    double NextFrameIn() const override { return kNeverDue; }
 };
 
 TEST_F(Rested, AFrameThatEndsARestRunsTheFixedStepsOfAnyOtherFrame) {
@@ -270,7 +270,7 @@ protected:
 
 TEST_F(RestedGame, TheMainScreenAndTheBoardAtRestNeedNoFrameAndTheTutorialDoes) {
     Wait(3);
-    EXPECT_EQ(Due(), Rest::kNever);
+    EXPECT_EQ(Due(), kNeverDue);
     Tap("StartBtn");
     Wait(3);
     EXPECT_EQ(Due(), 0) << "the tutorial's hand";
@@ -280,7 +280,7 @@ TEST_F(RestedGame, TheMainScreenAndTheBoardAtRestNeedNoFrameAndTheTutorialDoes) 
     Tap("StartBtn");
     Wait(3);
     ASSERT_TRUE(UIGame::Instance());
-    EXPECT_EQ(Due(), Rest::kNever);
+    EXPECT_EQ(Due(), kNeverDue);
 }
 
 TEST_F(RestedGame, TenHoursAtRestPassInAFewFramesAndTheServerClocksKeepRealTime) {
@@ -313,7 +313,7 @@ TEST_F(RestThreads, WorkHandedOverByAnotherThreadWakesTheLoopAndRunsOnTheNextFra
     std::mutex lock;
     std::condition_variable rung;
     int rings = 0;
-    Rest::SetAlarm([&] {
+    Wakeup::SetAlarm([&] {
         const std::lock_guard guard(lock);
         ++rings;
         rung.notify_all();
@@ -324,11 +324,11 @@ TEST_F(RestThreads, WorkHandedOverByAnotherThreadWakesTheLoopAndRunsOnTheNextFra
         std::unique_lock guard(lock);
         rung.wait(guard, [&] { return rings > 0; });
     }
-    Rest::SetAlarm(nullptr);
+    Wakeup::SetAlarm(nullptr);
     EXPECT_EQ(driver->app.engine.SecondsUntilDue(), 0);
     Frames();
     EXPECT_TRUE(ran);
-    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), Rest::kNever);
+    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), kNeverDue);
     EXPECT_EQ(rings, 1);
 }
 

@@ -48,7 +48,7 @@ TEST_F(SpeakerTest, InSilenceTheDevicePausesThenClosesAndItGoesOnForTheNextSound
     music.loop = true;
     Run(1);
     ASSERT_TRUE(speaker->IsMixing()) << "SDL's dummy sound device did not open";
-    EXPECT_EQ(speaker->SecondsUntilDue(), Rest::kNever);  // The music plays on with no frame.
+    EXPECT_EQ(speaker->SecondsUntilDue(), kNeverDue);  // The music plays on with no frame.
 
     music.volume = 0;
     Run(0.1);
@@ -71,7 +71,7 @@ TEST_F(SpeakerTest, InSilenceTheDevicePausesThenClosesAndItGoesOnForTheNextSound
     // Closed, it stays so for what nobody hears, and opens for what somebody does.
     Run(10);
     EXPECT_FALSE(speaker->IsMixing());
-    EXPECT_EQ(speaker->SecondsUntilDue(), Rest::kNever);
+    EXPECT_EQ(speaker->SecondsUntilDue(), kNeverDue);
     land.volume = 0;
     land.Play();
     Run(0.1);
@@ -91,10 +91,10 @@ TEST_F(SpeakerTest, WithNoDeviceTheSoundIsShutDownInTheFirstRestThatHasTimeForIt
     Run(1);
     EXPECT_FALSE(speaker->IsMixing());
     EXPECT_TRUE(speaker->HoldsSound()) << "a frame waited for the sound to shut down";
-    EXPECT_EQ(speaker->SecondsUntilDue(), Rest::kNever) << "nothing wakes the loop for it";
-    speaker->OnRest(0.1);
+    EXPECT_EQ(speaker->SecondsUntilDue(), kNeverDue) << "nothing wakes the loop for it";
+    speaker->BeforeSleep(0.1);
     EXPECT_TRUE(speaker->HoldsSound()) << "a rest too short for it";
-    speaker->OnRest(Rest::kNever);
+    speaker->BeforeSleep(kNeverDue);
     EXPECT_FALSE(speaker->HoldsSound());
 
     Source("land");

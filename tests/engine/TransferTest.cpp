@@ -85,7 +85,7 @@ TEST_F(TransferThreads, OnlyATransferUnderWayKeepsTheLoopAwake) {
     EXPECT_EQ(driver->app.engine.SecondsUntilDue(), 0);
     ASSERT_TRUE(WaitUntil([&] { return refused.IsDone(); }));
     // Its owner may keep it, say through the wait before it tries again.
-    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), Rest::kNever);
+    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), kNeverDue);
 }
 
 TEST_F(TransferThreads, ASilentServerTimesOutOnTheEnginesClockAndHoldsNobodyElseUp) {

@@ -125,7 +125,7 @@ TEST_F(AudioChannelsAloud, WithMusicAndSoundOffNoDeviceOpensUntilOneOfThemIsTurn
         Run(1);
         EXPECT_FALSE(speaker->HoldsSound()) << "through the start";
         Wait(12);
-        speaker->OnRest(Rest::kNever);
+        speaker->BeforeSleep(kNeverDue);
         Run(0.1);
         EXPECT_FALSE(speaker->HoldsSound()) << "through a rest";
 

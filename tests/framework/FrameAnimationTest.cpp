@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/platform/Time.h"
-#include "engine/scene/Rest.h"
+#include "engine/scene/Wakeup.h"
 #include "framework/widgets/FrameAnimator.h"
 #include "framework/widgets/FrameController.h"
 #include "support/AppTest.h"
@@ -136,7 +136,7 @@ TEST_F(FrameAnimation, OnlyAPlayingAnimatorKeepsTheLoopAwake) {
         FrameAnimator& animator = Make(R"("自动播放": false)");
         leave(animator);
         Frames();
-        EXPECT_EQ(Due(), Rest::kNever) << what;
+        EXPECT_EQ(Due(), kNeverDue) << what;
         const auto frame = Time::Frame();
         Wait(10);
         EXPECT_EQ(Time::Frame() - frame, 1) << what << ": ten seconds at rest are one frame";
@@ -156,7 +156,7 @@ TEST_F(FrameAnimation, OnlyAPlayingAnimatorKeepsTheLoopAwake) {
         }
     }
     EXPECT_EQ(shown, "12345");
-    EXPECT_EQ(Due(), Rest::kNever) << "once the pass is over";
+    EXPECT_EQ(Due(), kNeverDue) << "once the pass is over";
 }
 
 TEST_F(FrameAnimation, NothingAdvancesWithoutFramesOrWithoutAController) {

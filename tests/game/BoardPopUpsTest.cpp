@@ -108,7 +108,7 @@ TEST_F(BoardPopUps, WhatTheLastPlacementOpensWaitsUnderTheGameOverAndNeverOutliv
             EXPECT_EQ(PopUpObjects(), 0);
 
             Choose("StartBtn");
-            Rest();
+            UntilStill();
             EXPECT_EQ(Layout(), kEmpty);
             EXPECT_THAT(ReadyLevels(), Not(IsEmpty()));
             EXPECT_EQ(State(), GAME);
@@ -257,7 +257,7 @@ TEST_F(BoardPopUps, WhatIsHeldWhenAMergeOpensTheGiftIsNotPlayedBlind) {
         Wait(0.5);
         ASSERT_TRUE(Shown("UIItem"));
         LetGo();
-        Rest();
+        UntilStill();
         EXPECT_EQ(Layout(), "..... ..... ..2.. ..... ....5");
         EXPECT_EQ(Board().readyMove->LocalPosition(), Vec3(0));
         EXPECT_THAT(LitCells(), IsEmpty());

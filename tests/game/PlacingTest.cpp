@@ -43,7 +43,7 @@ TEST_F(Placing, APairHeldStillNeedsNoFrameAndStillLightsAndLandsAfterTheRest) {
     Begin("..... ..... ...6. ..... .....", {2, 5});
     HoldOver({0, 0});
     Wait(1);  // Past whatever the pick-up set going.
-    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), Rest::kNever);
+    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), kNeverDue);
     const auto frame = Time::Frame();
     Wait(8);
     EXPECT_EQ(Time::Frame(), frame + 1) << "the wait's first frame, and then a rest";
@@ -119,7 +119,7 @@ TEST_F(Placing, APiecePlacedInMidFlightOrMidTurnStaysOnItsCellAndTheNextPairIsNo
     Frames(20);
     EXPECT_EQ(Board().ReadyPieces()[0]->roatIndex, 0);
     Drop({3, 0});
-    Rest();
+    UntilStill();
     EXPECT_EQ(Layout(), "1.... 2.... ..... ..... ...34");
     for (const auto& piece : Board().PlacedPieces())
         EXPECT_EQ(piece->Object().LocalScale().x * piece->img->GetColor().a, 1);
@@ -154,7 +154,7 @@ TEST_F(Placing, MergesCascadeAndScore) {
     for (const auto& [before, ready, after, points] : cases) {
         Begin(before, ready);
         Drop({2, 2});
-        Rest();
+        UntilStill();
         EXPECT_EQ(Layout(), after);
         EXPECT_EQ(LayoutOf(Saved().Itemlv), after);
         EXPECT_EQ(Saved().Bureauscore, points) << before;
@@ -262,7 +262,7 @@ TEST_F(Placing, ACascadeCutShortComesBackAsBeforeTheDropOrAsAfterItsEnd) {
         Drop({2, 2});
         Frames(cut);
         Resume();
-        Rest();
+        UntilStill();
         EXPECT_EQ(Layout(), after) << "cut at frame " << cut;
         EXPECT_EQ(TextOf("curScore"), "Current:4") << "cut at frame " << cut;
     }
@@ -285,7 +285,7 @@ TEST_F(Placing, TheSaveAtTheDropHoldsTheBoardThatTheCascadeEndsWith) {
         Begin(layout, {first, round % 2 ? random.Below(1, 8) : 0});
         Drop({2, 2});
         const PlayerData atDrop = Saved();
-        Rest();
+        UntilStill();
         EXPECT_EQ(LayoutOf(atDrop.Itemlv), Layout()) << layout;
         EXPECT_EQ(atDrop.Bureauscore, Player().Bureauscore) << layout;
     }

@@ -78,7 +78,7 @@ TEST_F(Props, TheBombSparesARunningMergeButMayTakeThePieceThatWaitsForIt) {
     DropBomb({2, 2});
     EXPECT_EQ(Player().probBombNum, 1);
     DropBomb({3, 2});
-    Rest();
+    UntilStill();
     EXPECT_EQ(Layout(), "..... ....4 ..2.4 ..... .....");
     EXPECT_EQ(Player().probBombNum, 0);
 }

@@ -37,20 +37,20 @@ TEST_F(Round, TheTutorialTakesOnlyItsOwnMovesAndEndsWithOneLevelFour) {
     HoldOver({0, 2});
     EXPECT_THAT(LitCells(), IsEmpty());
     LetGo();
-    Rest();
+    UntilStill();
     DropOnBin();
-    Rest();
+    UntilStill();
     Drop({3, 2});
-    Rest();
+    UntilStill();
     EXPECT_EQ(Layout(), "..... ..... ...2. ..... .....");
 
     TurnTwice();
     Drop({2, 1});
-    Rest();
+    UntilStill();
     HoldOver({2, 2});
     EXPECT_THAT(LitCells(), ElementsAre(Cell{1, 2}, Cell{2, 2}));
     LetGo();
-    Rest();
+    UntilStill();
     EXPECT_EQ(Layout(), "..... ..... .322. ..... .....");
 
     Drop({2, 3});
@@ -60,7 +60,7 @@ TEST_F(Round, TheTutorialTakesOnlyItsOwnMovesAndEndsWithOneLevelFour) {
     Wait(0.6);
     EXPECT_EQ(Board().ReadyPieces()[0]->Object().LocalPosition().x, 90);
     Drop({2, 3});
-    Rest();
+    UntilStill();
     EXPECT_EQ(Layout(), "..... ..4.. ..... ..... .....");
     EXPECT_EQ(TextOf("curScore"), "Current:8");
     EXPECT_EQ(State(), GAME);
@@ -76,11 +76,11 @@ TEST_F(Round, TheTutorialGoesOnAfterAPopUpAndKeepsItsPieces) {
     Choose("ClaimBtn");
     DropBomb({1, 2});
     Drop({0, 0});
-    Rest();
+    UntilStill();
     EXPECT_EQ(State(), NEW);
     EXPECT_EQ(Player().probBombNum, 1);
     Drop({3, 2});
-    Rest();
+    UntilStill();
     EXPECT_EQ(Layout(), "..... ..... ...2. ..... .....");
     EXPECT_THAT(ReadyLevels(), ElementsAre(2, 3));
 }
@@ -215,7 +215,7 @@ protected:
     }
 
     void ExpectSoundAtRest() {
-        Rest();
+        UntilStill();
         Wait(0.6);
         Levels model{};
         for (const Cell& cell : AllCells()) {

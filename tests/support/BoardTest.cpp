@@ -95,7 +95,7 @@ void BoardTest::DropOnBin() {
     Drag(PixelOf(*Board().readyMove), PixelOf(Get("TrashBtn")));
 }
 
-void BoardTest::Rest() {
+void BoardTest::UntilStill() {
     ASSERT_TRUE(WaitUntil([] { return Board().IsAtRest(); }));
     Wait(0.6);
 }

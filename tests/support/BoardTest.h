@@ -41,7 +41,7 @@ protected:
     void TapReadyArea() { Tap(PixelOf(*Board().readyMove)); }
     void DropBomb(Cell cell) { Drag(PixelOf(Get("BombBtn")), PixelOfCell(cell)); }
     /// Until no merge is running and the ready area has arrived.
-    void Rest();
+    void UntilStill();
 
     /// What Begin saves: someone past the tutorial, whom no rating prompt or ad interrupts.
     PlayerData player;

@@ -38,7 +38,7 @@ public:
         return text_ == "on";
     }
 
-    const std::string& Rest() const {
+    const std::string& Remainder() const {
         Require(!text_.empty());
         return text_;
     }
@@ -80,14 +80,14 @@ Json Run(Driver& driver, const std::string& command, std::string_view rest) {
         arguments("").None();
         driver.Up();
     } else if (command == "type") {
-        driver.Type(arguments(" TEXT").Rest());
+        driver.Type(arguments(" TEXT").Remainder());
     } else if (command == "online") {
         driver.SetOnline(arguments(" on|off").Switch());
     } else if (command == "focus") {
         arguments("").None();
         driver.Focus();
     } else if (command == "shot") {
-        driver.Shot(arguments(" FILE").Rest());
+        driver.Shot(arguments(" FILE").Remainder());
     } else {
         throw std::runtime_error("unknown command \"" + command + "\"");
     }

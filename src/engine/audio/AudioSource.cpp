@@ -63,7 +63,7 @@ double AudioSource::PlayedNow() const {
 }
 
 double AudioSource::NextFrameIn() const {
-    if (!IsPlaying() || (clip && loop)) return Rest::kNever;
+    if (!IsPlaying() || (clip && loop)) return kNeverDue;
     // On the clock, which a rest moves on too; the frame that ends a rest is no longer than any other.
     return clip && played_ < clip->Seconds() - kTimeTolerance ? std::max(clip->Seconds() - PlayedNow(), 0.0) : 0;
 }

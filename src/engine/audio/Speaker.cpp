@@ -11,9 +11,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
-#include "engine/scene/Rest.h"
 #include "engine/scene/Roster.h"
 #include "engine/scene/Timeline.h"
+#include "engine/scene/Wakeup.h"
 
 namespace tessaline {
 namespace {
@@ -69,7 +69,7 @@ public:
     }
 
     double SecondsUntilDue() const {
-        if (!open_ || !silentSince_) return Rest::kNever;
+        if (!open_ || !silentSince_) return kNeverDue;
         return std::max(*silentSince_ + (paused_ ? kSilenceBeforeClose : kSilenceBeforePause) - Time::Real(), 0.0);
     }
 
@@ -208,14 +208,14 @@ void Speaker::Update() {
 }
 
 double Speaker::SecondsUntilDue() const {
-    return mixer_ ? mixer_->SecondsUntilDue() : Rest::kNever;
+    return mixer_ ? mixer_->SecondsUntilDue() : kNeverDue;
 }
 
 bool Speaker::IsMixing() const {
     return mixer_ && mixer_->IsMixing();
 }
 
-void Speaker::OnRest(double seconds) {
+void Speaker::BeforeSleep(double seconds) {
     if (seconds >= kShortestRestToShutDown) unopened_.reset();
 }
 

@@ -18,9 +18,9 @@ public:
     double SecondsUntilDue() const;
     /// Whether a device is open and not paused.
     bool IsMixing() const;
-    /// The loop is about to sleep for `seconds` (Rest::kNever: until woken), and lends them to work that would hold up
+    /// The loop is about to sleep for `seconds` (kNeverDue: until woken), and lends them to work that would hold up
     /// a frame. With no device, that is shutting SDL's sound down, which waits for its search for devices to end.
-    void OnRest(double seconds);
+    void BeforeSleep(double seconds);
     /// Whether SDL's sound is up, with whatever threads its driver keeps.
     bool HoldsSound() const;
 

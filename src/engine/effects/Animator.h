@@ -18,7 +18,7 @@ public:
 protected:
     void OnEnable() override;
     void OnFrame() override;
-    double NextFrameIn() const override { return playing_ ? 0 : Rest::kNever; }
+    double NextFrameIn() const override { return playing_ ? 0 : kNeverDue; }
 
 private:
     void Pose(const AnimationClip& clip, float time) const;

@@ -27,7 +27,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override { Clear(); }
     void OnFrame() override;
-    double NextFrameIn() const override { return IsPlaying() ? 0 : Rest::kNever; }
+    double NextFrameIn() const override { return IsPlaying() ? 0 : kNeverDue; }
     void PopulateMesh(Mesh& mesh) override;
 
 private:

@@ -49,7 +49,7 @@ void SkeletonGraphic::OnCreate() {
 
 double SkeletonGraphic::NextFrameIn() const {
     const bool still = std::ranges::all_of(tracks_, [](const auto& entry) { return entry.second.over; });
-    return still ? Rest::kNever : 0;
+    return still ? kNeverDue : 0;
 }
 
 void SkeletonGraphic::OnFrame() {

@@ -61,7 +61,7 @@ void Time::Reset() {
     clocks = {};
 }
 
-void Time::Rest(double seconds) {
+void Time::AddSleep(double seconds) {
     seconds = std::max(seconds, 0.0);
     clocks.restedSinceFrame += seconds;
     clocks.real += seconds;

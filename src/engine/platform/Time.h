@@ -37,7 +37,7 @@ private:
     static void Reset();
     /// Time in which nothing was due and no frame ran. It counts in full on the clocks, and reaches the next frame as
     /// Rested, never as Delta.
-    static void Rest(double seconds);
+    static void AddSleep(double seconds);
     /// A long frame counts as kLongestFrame, as a stall would otherwise make everything jump.
     static void Advance(double seconds);
     static void RunFixedSteps(const std::function<void()>& step);

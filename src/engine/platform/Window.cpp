@@ -13,7 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Painter.h"
-#include "engine/scene/Rest.h"
+#include "engine/scene/Wakeup.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 
@@ -201,13 +201,13 @@ struct Window::Interior {
     Owned<SDL_Renderer> renderer{CreateRenderer(window.get()), SDL_DestroyRenderer};
     Painter painter{renderer.get()};
     bool verticalSync = true;
-    /// What Rest::Wake puts in the queue, to end a wait from another thread.
+    /// What Wakeup::Wake puts in the queue, to end a wait from another thread.
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
 };
 
 Window::Window(const std::string& title, std::optional<Vec2i> size)
     : interior_(std::make_unique<Interior>(title, size)) {
-    Rest::SetAlarm([type = interior_->wakeEvent] {
+    Wakeup::SetAlarm([type = interior_->wakeEvent] {
         SDL_Event wake{};
         wake.type = type;
         SDL_PushEvent(&wake);  // Safe from any thread.
@@ -215,7 +215,7 @@ Window::Window(const std::string& title, std::optional<Vec2i> size)
 }
 
 Window::~Window() {
-    Rest::SetAlarm(nullptr);
+    Wakeup::SetAlarm(nullptr);
 }
 
 void Window::Describe(Device& device) const {

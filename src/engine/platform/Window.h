@@ -27,7 +27,7 @@ public:
 
     /// Hands the user's input to the engine. Closing the window, SIGINT and SIGTERM ask it to quit.
     void PumpEvents(Engine& engine);
-    /// Waits for `seconds`, or for ever when they are Rest::kNever, unless input, a change to the window or Rest::Wake
+    /// Waits for `seconds`, or for ever when they are kNeverDue, unless input, a change to the window or Wakeup::Wake
     /// ends the wait first. What ended it stays in the queue for PumpEvents, which the frame runs once its clocks have
     /// moved over the wait.
     void Sleep(double seconds);

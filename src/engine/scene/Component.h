@@ -6,8 +6,8 @@
 
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Rest.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Wakeup.h"
 
 namespace tessaline {
 
@@ -55,11 +55,11 @@ protected:
     /// The application goes out of sight, its window minimised or covered (Scene::SetCovered), or comes back.
     virtual void OnPause(bool /*paused*/) {}
     /// Seconds of unscaled time until OnFixedStep, OnFrame or OnLateFrame has work to do: 0 for the next frame,
-    /// Rest::kNever while only what comes from outside (input, another thread, another step) can give it some. The loop
+    /// kNeverDue while only what comes from outside (input, another thread, another step) can give it some. The loop
     /// sleeps until the soonest; the steps may still run in between, as they do whenever some other part is due. By
     /// default a component with any of those steps of its own is due every frame, so one that says nothing is never
     /// frozen by a rest.
-    virtual double NextFrameIn() const { return stepsEveryFrame_ ? 0 : Rest::kNever; }
+    virtual double NextFrameIn() const { return stepsEveryFrame_ ? 0 : kNeverDue; }
 
 private:
     friend class Scene;

@@ -84,7 +84,7 @@ void Scene::UpdatePause() {
 }
 
 double Scene::SecondsUntilDue() const {
-    double soonest = Rest::kNever;
+    double soonest = kNeverDue;
     for (const Component* component : components_) {
         if (!component->running_) continue;
         if (!component->started_) return 0;

@@ -69,10 +69,10 @@ void Timeline::EndFrame() {
 
 double Timeline::SecondsUntilDue() const {
     if (!atFrameEnd_.empty()) return 0;
-    double soonest = Rest::kNever;
+    double soonest = kNeverDue;
     for (const auto& activity : activities_) soonest = std::min(soonest, activity->DueAt());
     if (soonest <= Time::Now()) return 0;
-    return Time::Scale() > 0 ? (soonest - Time::Now()) / Time::Scale() : Rest::kNever;
+    return Time::Scale() > 0 ? (soonest - Time::Now()) / Time::Scale() : kNeverDue;
 }
 
 void Timeline::Clear() {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Rest.h"
+#include "engine/scene/Wakeup.h"
 
 namespace tessaline {
 
@@ -17,7 +17,7 @@ public:
     virtual ~Activity() = default;
     /// One frame's worth. False once it is over.
     virtual bool Step() = 0;
-    /// The game time of the next frame that Step has work in: any time up to now for the next frame, Rest::kNever for
+    /// The game time of the next frame that Step has work in: any time up to now for the next frame, kNeverDue for
     /// none that it can foresee, as when it waits for something else that runs in frames of its own.
     virtual double DueAt() const { return 0; }
 };

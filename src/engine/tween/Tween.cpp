@@ -44,7 +44,7 @@ public:
     }
     double DueAt() const override {
         // One in a sequence is stepped by it; one that is over goes with the next frame that comes.
-        if (inSequence || !IsRunning()) return Rest::kNever;
+        if (inSequence || !IsRunning()) return kNeverDue;
         return Time::Frame() == firstFrame ? 0 : began + delay - kTimeTolerance;
     }
 

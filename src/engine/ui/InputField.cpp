@@ -48,7 +48,7 @@ void InputField::OnEnable() {
 }
 
 double InputField::NextFrameIn() const {
-    if (!caret_ || !focused_) return Rest::kNever;
+    if (!caret_ || !focused_) return kNeverDue;
     return kBlinkSeconds / 2 - std::fmod(Time::Real() - lastEdit_, kBlinkSeconds / 2);
 }
 

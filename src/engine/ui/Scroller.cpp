@@ -134,11 +134,11 @@ void Scroller::FindViewport() {
 }
 
 double Scroller::NextFrameIn() const {
-    if (!content) return Rest::kNever;
+    if (!content) return kNeverDue;
     if (Look() != seen_) return 0;  // Moved or resized since the late step, as by the layout: the bars lag behind.
     for (const int axis : {0, 1})
         if (Scrolls(axis) && !IsHeld(axis)) return 0;
-    return IsDragging() ? 0 : Rest::kNever;
+    return IsDragging() ? 0 : kNeverDue;
 }
 
 void Scroller::OnLateFrame() {

@@ -11,7 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Time.h"
 #include "engine/platform/Utf8.h"
-#include "engine/scene/Rest.h"
+#include "engine/scene/Wakeup.h"
 #include "engine/web/Hosts.h"
 
 namespace tessaline {
@@ -162,7 +162,7 @@ public:
         Engine::Current().AddDueCheck([this] {
             return std::ranges::any_of(exchanges_, [](const Exchange* exchange) { return !exchange->done; })
                        ? 0
-                       : Rest::kNever;
+                       : kNeverDue;
         });
         Engine::Current().onSettle.Add([this] {
             if (Time::Frame() == 0) return;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/platform/Log.h"
-#include "engine/scene/Rest.h"
+#include "engine/scene/Wakeup.h"
 
 namespace tessaline {
 namespace {
@@ -66,7 +66,7 @@ void EventManager::MainThreadDispatchEvent(std::string eventName) {
         const std::lock_guard lock(queueLock);
         calllist.push(std::move(eventName));
     }
-    Rest::Wake();
+    Wakeup::Wake();
 }
 
 void EventManager::Dispatch(Callback callback) {
@@ -75,7 +75,7 @@ void EventManager::Dispatch(Callback callback) {
         const std::lock_guard lock(queueLock);
         MainThreadCallList.push(std::move(callback));
     }
-    Rest::Wake();
+    Wakeup::Wake();
 }
 
 bool EventManager::HasQueued() {

@@ -17,7 +17,7 @@ public:
 protected:
     void OnLateFrame() override;
     /// Pop-ups open and close only in frames that run for their own reasons.
-    double NextFrameIn() const override { return Rest::kNever; }
+    double NextFrameIn() const override { return kNeverDue; }
 
 private:
     void SetCovered(const Handle<CanvasGroup>& popUp, bool covered);

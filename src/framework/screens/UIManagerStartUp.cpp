@@ -62,7 +62,7 @@ void UIManager::StartUp() {
 }
 
 double UIManager::NextFrameIn() const {
-    return EventManager::HasQueued() ? 0 : Rest::kNever;
+    return EventManager::HasQueued() ? 0 : kNeverDue;
 }
 
 void UIManager::OnFrame() {

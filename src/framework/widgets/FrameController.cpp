@@ -18,7 +18,7 @@ void FrameController::RemoveFrameAni(FrameAnimator& ani) {
 
 double FrameController::NextFrameIn() const {
     const bool playing = std::ranges::any_of(listAni, [](const auto& ani) { return ani && ani->IsPlaying(); });
-    return playing ? 0 : Rest::kNever;
+    return playing ? 0 : kNeverDue;
 }
 
 void FrameController::OnFixedStep() {

@@ -19,7 +19,7 @@ protected:
     /// Late, so that the window does not trail a tween by a frame.
     void OnLateFrame() override;
     /// Its target moves only in frames that run for their own reasons.
-    double NextFrameIn() const override { return Rest::kNever; }
+    double NextFrameIn() const override { return kNeverDue; }
     void PopulateMesh(Mesh& mesh) override;
 
 private:

@@ -18,7 +18,7 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
     /// Only touches move it.
-    double NextFrameIn() const override { return Rest::kNever; }
+    double NextFrameIn() const override { return kNeverDue; }
 
 private:
     /// The scale and the fingers' distance when the pinch began.

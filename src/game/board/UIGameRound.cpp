@@ -38,7 +38,7 @@ void UIGame::OnFrame() {
 
 double UIGame::NextFrameIn() const {
     // Not for a drag as such: one held still needs no frame, and its moves bring their own.
-    return IsDragUnderPopUp() || HasToDecide() ? 0 : Rest::kNever;
+    return IsDragUnderPopUp() || HasToDecide() ? 0 : kNeverDue;
 }
 
 bool UIGame::IsDragUnderPopUp() const {

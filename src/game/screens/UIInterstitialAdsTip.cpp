@@ -23,7 +23,7 @@ void UIInterstitialAdsTip::OnCloseUI() {
 }
 
 double UIInterstitialAdsTip::NextFrameIn() const {
-    if (Time::Scale() <= 0) return Rest::kNever;
+    if (Time::Scale() <= 0) return kNeverDue;
     return std::max(nextSecondAt_ - Time::Now(), 0.0) / Time::Scale();
 }
 

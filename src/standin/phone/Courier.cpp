@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
-#include "engine/scene/Rest.h"
+#include "engine/scene/Wakeup.h"
 
 namespace tessaline::standin::phone {
 
@@ -13,7 +13,7 @@ void Courier::Post(std::function<void()> answer) {
         if (stopped_) return;
         answers_.push_back(std::move(answer));
     }
-    Rest::Wake();  // It goes with the next frame.
+    Wakeup::Wake();  // It goes with the next frame.
 }
 
 void Courier::StartFrame() {

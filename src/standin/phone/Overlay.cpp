@@ -4,8 +4,8 @@
 
 #include "engine/assets/Template.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Rest.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Wakeup.h"
 #include "engine/ui/Text.h"
 #include "standin/phone/Panel.h"
 
@@ -61,7 +61,7 @@ void Overlay::OnMainThread(std::function<void()> job) {
         const std::lock_guard guard(lock_);
         jobs_.push_back(std::move(job));
     }
-    std::this_thread::get_id() == mainThread_ ? CatchUp() : Rest::Wake();
+    std::this_thread::get_id() == mainThread_ ? CatchUp() : Wakeup::Wake();
 }
 
 void Overlay::Enqueue(Queue& queue, Request request) {

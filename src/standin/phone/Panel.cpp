@@ -17,7 +17,7 @@ void Panel::OnCreate() {
 }
 
 double Panel::NextFrameIn() const {
-    if (seconds_ <= 0) return Rest::kNever;
+    if (seconds_ <= 0) return kNeverDue;
     return progress_ ? 0 : std::max(openedAt_ + seconds_ - kTimeTolerance - Time::Unscaled(), 0.0);
 }
 

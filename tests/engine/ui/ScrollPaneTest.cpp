@@ -16,7 +16,7 @@ protected:
     void OnLateFrame() override {
         if (size != Vec2(0)) GetComponent<ScrollPane>()->content->SetSize(std::exchange(size, Vec2(0)));
     }
-    double NextFrameIn() const override { return size != Vec2(0) ? 0 : Rest::kNever; }
+    double NextFrameIn() const override { return size != Vec2(0) ? 0 : kNeverDue; }
 };
 
 TEST_F(ScrollPaneTest, ARowFollowsThePointerOnAScaledPaneAndSpringsBackOnBothAxes) {
@@ -62,7 +62,7 @@ TEST_F(ScrollPaneTest, AContentResizedAfterThePanesLateStepIsHeardOfInTheNextFra
     EXPECT_EQ(driver->app.engine.SecondsUntilDue(), 0) << "nobody has heard of the new size";
     Frames();
     EXPECT_EQ(heard.size(), before + 1);
-    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), Rest::kNever);
+    EXPECT_EQ(driver->app.engine.SecondsUntilDue(), kNeverDue);
 }
 
 }  // namespace

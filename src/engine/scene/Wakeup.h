@@ -5,13 +5,14 @@
 
 namespace tessaline {
 
-/// Lets the frame loop sleep while nothing is due. Whatever waits says when it is next due (Component::NextFrameIn,
-/// Activity::DueAt, Engine::AddDueCheck); whatever another thread hands to the main thread calls Wake.
-class Rest {
-public:
-    /// A due time that never comes.
-    static constexpr double kNever = std::numeric_limits<double>::infinity();
+/// A due time that never comes: what waits only for what comes from outside.
+inline constexpr double kNeverDue = std::numeric_limits<double>::infinity();
 
+/// Ends the frame loop's sleep. Whatever waits says when it is next due (Component::NextFrameIn, Activity::DueAt,
+/// Engine::AddDueCheck), and the loop sleeps while nothing is; whatever another thread hands to the main thread calls
+/// Wake.
+class Wakeup {
+public:
     /// Any thread: the next frame is due at once, and a loop that sleeps wakes up.
     static void Wake();
     /// Whether Wake has been called since the current frame began.

@@ -1,4 +1,4 @@
-#include "engine/scene/Rest.h"
+#include "engine/scene/Wakeup.h"
 
 #include <atomic>
 #include <mutex>
@@ -13,22 +13,22 @@ std::function<void()> ringAlarm;
 
 }  // namespace
 
-void Rest::Wake() {
+void Wakeup::Wake() {
     if (woken.exchange(true)) return;  // The loop has been told already.
     const std::lock_guard guard(alarmLock);
     if (ringAlarm) ringAlarm();
 }
 
-bool Rest::IsWoken() {
+bool Wakeup::IsWoken() {
     return woken;
 }
 
-void Rest::SetAlarm(std::function<void()> alarm) {
+void Wakeup::SetAlarm(std::function<void()> alarm) {
     const std::lock_guard guard(alarmLock);
     ringAlarm = std::move(alarm);
 }
 
-void Rest::StartFrame() {
+void Wakeup::StartFrame() {
     woken = false;
 }
 
