@@ -145,6 +145,17 @@ TEST_F(Programs, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
             fs::remove_all(file);
         }
     }
+    // A link to a drive that is not mounted now.
+    const fs::path link = folder / "data" / "PlayerData.txt", target = folder / "unmounted" / "PlayerData.txt";
+    fs::create_symlink(target, link);
+    for (const char* program : {"tessaline", "tessaline-drive"}) {
+        ExpectOneLine(
+            RunAfter("", fmt::format("{} --data-dir data", program), "wait 1\n"),
+            fmt::format("cannot read {}, a link to {}: No such file or directory", link.string(), target.string()),
+            program);
+    }
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data"), {}), 2) << "only the link and the lock";
 }
 
 TEST_F(Programs, ASecondCopyOnOneDataFolderIsRefusedAndAKilledOneBlocksNothing) {
