@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "demo/Install.h"
-#include "engine/platform/Application.h"
 #include "framework/Install.h"
 #include "game/Install.h"
 #include "localization/Install.h"
@@ -12,7 +11,7 @@ namespace tessaline {
 namespace {
 
 Device WithOptions(Device device, const Options& options) {
-    device.dataFolder = options.dataDir.empty() ? Application::UserDataFolder() : options.dataDir;
+    device.dataFolder = options.DataFolder();
     device.seed = options.seed;
     if (options.offline) device.reachability = Reachability::None;
 

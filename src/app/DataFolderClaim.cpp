@@ -7,19 +7,17 @@
 
 #include <system_error>
 
-#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "framework/data/SaveFiles.h"
 
 namespace tessaline {
 
 DataFolderClaim::DataFolderClaim(const Options& options) {
-    const bool named = !options.dataDir.empty();
-    const std::filesystem::path folder = named ? options.dataDir : Application::UserDataFolder();
+    const std::filesystem::path folder = options.DataFolder();
     try {
         MakeUsableFolder(folder);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error((named ? "--data-dir: " : "") + std::string(error.what()));
+        throw std::runtime_error((options.dataDir.empty() ? "" : "--data-dir: ") + std::string(error.what()));
     }
     const std::string lockPath = SaveFiles::Lock(folder);
     const auto refuse = [&](int error) {

@@ -57,6 +57,10 @@ void Declare(CLI::App& cli, Options& options) {
 
 }  // namespace
 
+std::filesystem::path Options::DataFolder() const {
+    return dataDir.empty() ? Application::UserDataFolder() : dataDir;
+}
+
 int RunWithOptions(int argc, const char* const* argv, const std::string& description, void (*program)(const Options&)) {
     const std::string name = std::filesystem::path(argc > 0 ? argv[0] : "tessaline").filename();
     CLI::App cli(description, name);

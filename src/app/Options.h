@@ -18,6 +18,8 @@ struct Options {
 
     /// Empty for the user's own.
     std::filesystem::path dataDir;
+    /// The folder that the run keeps its files in: dataDir, or else the user's own.
+    std::filesystem::path DataFolder() const;
     std::optional<Vec2i> size;
     std::string scene = "Game";
     std::optional<std::uint64_t> seed;
