@@ -48,7 +48,7 @@ std::string WebStandIn::StartBackend(Engine& engine) {
     options.serverName = settings.正式服服务器名称;
     options.domain = settings.正式服服务器域名;
     if (engine.device.virtualClock) {
-        engine.onSettle.Add([this] { now_ = Time::UnixSeconds(); });
+        engine.onAwaitWork.Add([this] { now_ = Time::UnixSeconds(); });
         options.clock = [this] { return now_.load(); };
     } else {
         options.downloadBytesPerSecond = kDownloadBytesPerSecond;

@@ -49,7 +49,7 @@ public:
     /// For what waits outside the scene and the timeline: `secondsUntilDue` answers as SecondsUntilDue does.
     void AddDueCheck(std::function<double()> secondsUntilDue) { dueChecks_.push_back(std::move(secondsUntilDue)); }
     /// Blocks until the work under way outside the main thread has arrived. Virtual time would outrun it otherwise.
-    void Settle() const { onSettle.Invoke(); }
+    void AwaitWorkUnderWay() const { onAwaitWork.Invoke(); }
 
     void SetFocus(bool focused) { scene.NotifyFocus(focused); }
     void SetPaused(bool paused) { scene.NotifyPause(paused); }
@@ -65,8 +65,8 @@ public:
     Event<> onTimeAdvanced;
     /// Before the input of each frame: where replies from outside are taken in.
     Event<> onFrameStart;
-    /// See Settle. Listeners block until they have nothing under way.
-    Event<> onSettle;
+    /// See AwaitWorkUnderWay. Listeners block until they have nothing under way.
+    Event<> onAwaitWork;
 
 private:
     void* FindLocal(std::type_index type, std::shared_ptr<void> (*make)());

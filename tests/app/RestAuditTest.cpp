@@ -107,7 +107,7 @@ private:
         std::size_t turn = 0;
         std::vector<Handle<Component>> settled;
         Play(flow, true, [&](bool) {
-            driver->app.engine.Settle();
+            driver->app.engine.AwaitWorkUnderWay();
             const double idleFor = kIdleFrames[turn++ % std::size(kIdleFrames)] * Driver::kFrameSeconds;
             // Only those that have been through a frame have started, and only those not due by the end of the wait
             // are idle through it.

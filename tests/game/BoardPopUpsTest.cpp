@@ -152,7 +152,7 @@ TEST_F(BoardPopUps, TheRoundIsOverFromTheDropThatFillsTheLastCell) {
     EXPECT_TRUE(Shown("UILevelUp"));
 }
 
-TEST_F(BoardPopUps, TheRoundIsOverOnceTheMergesOnAFullBoardHaveSettled) {
+TEST_F(BoardPopUps, TheRoundIsOverOnceTheMergesOnAFullBoardHaveRunTheirCourse) {
     for (const std::string button : {"TrashBtn", "PauseBtn", "MenuBtn", "BombBtn", "a bomb held through the merge"}) {
         SCOPED_TRACE(button);
         const bool holdsBomb = !button.ends_with("Btn");

@@ -17,6 +17,7 @@ TEST(BoardRules, AGroupIsSearchedDepthFirstAndSlidesBackAlongItsBranches) {
               (std::vector<std::pair<Cell, int>>{{{2, 2}, 0}, {{2, 3}, 0}, {{2, 4}, 0}, {{3, 3}, 0}, {{1, 2}, 2}}));
     EXPECT_THAT(SlidePath(group, 3), ElementsAre(2, 1, 0));
     EXPECT_THAT(SlidePath(group, 4), ElementsAre(0));
+    EXPECT_THAT(SlidePath(group, 0), ElementsAre());
 }
 
 TEST(BoardRules, ADrawNeverFallsOnALevelWithoutWeight) {

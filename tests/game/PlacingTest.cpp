@@ -291,6 +291,28 @@ TEST_F(Placing, TheSaveAtTheDropHoldsTheBoardThatTheCascadeEndsWith) {
     }
 }
 
+TEST_F(Placing, ASecondDropInTheFrameOfACascadesCheckIsSavedAsPlayEndsIt) {
+    // The second drop lands, at one of these frames, in the very frame in which the first drop's cascade checks again.
+    player.Bureauscore = player.life_score = player.maxScore = 10;
+    player.IsPlayGame = true;
+    int beforeTheCheck = 0;
+    for (int gap = 30; gap <= 45; ++gap) {
+        Begin("..4.. ..43. 22..1 ...21 ...2.", {1, 0});
+        Drop({3, 2});
+        Frames(gap);
+        ASSERT_EQ(ReadyLevels(), std::vector{2});
+        Drop({2, 2});
+        std::vector<std::pair<std::string, int>> saves;
+        for (; !Board().IsAtRest(); Frames()) saves.emplace_back(LayoutOf(Saved().Itemlv), Saved().Bureauscore);
+        beforeTheCheck += Layout() == "..4.. ..4.. ...4. ..... .....";
+        for (const auto& [layout, points] : saves) {
+            ASSERT_EQ(layout, Layout()) << "gap " << gap;
+            ASSERT_EQ(points, Player().Bureauscore) << "gap " << gap;
+        }
+    }
+    EXPECT_GT(beforeTheCheck, 0);  // The second drop came before the cascade's check at least once.
+}
+
 TEST_F(Placing, TheFirstBoardAndEveryFiftyPointsAreReported) {
     Begin(kEmpty, {1, 0});
     for (const int points : {49, 1, 49, 1}) Board().ScoreChange(points);

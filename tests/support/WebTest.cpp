@@ -25,7 +25,7 @@ std::string WebTest::Outcome() {
 
 void WebTest::Skip(int seconds) {
     while (seconds-- > 0) {
-        driver->app.engine.Settle();
+        driver->app.engine.AwaitWorkUnderWay();
         driver->app.engine.RunFrame(1);
     }
 }

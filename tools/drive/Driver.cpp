@@ -40,8 +40,11 @@ void Driver::Start(const std::string& scene) {
 
 void Driver::Frame(const std::function<void()>& handOut) {
     if (Application::IsQuitting()) return;
-    app.engine.Settle();
-    RunFrameAfterIdle(1, handOut);
+    app.engine.AwaitWorkUnderWay();
+    if (frameLength)
+        app.engine.RunFrame(frameLength(), 0, handOut);
+    else
+        RunFrameAfterIdle(1, handOut);
     if (probe_.afterFrame) probe_.afterFrame(false);
 }
 
@@ -49,7 +52,7 @@ void Driver::Wait(double seconds) {
     bool first = true;
     for (auto frames = std::ceil((seconds - kTimeTolerance) / kFrameSeconds); frames > 0; first = false) {
         if (Application::IsQuitting()) return;
-        app.engine.Settle();
+        app.engine.AwaitWorkUnderWay();
         // The frames in which nothing would be due pass as one, which lands on the frame that would come first. The
         // first frame runs whatever is due, as it takes in what the caller changed since the last one.
         const double idle = FramesUntilDue();

@@ -62,6 +62,10 @@ public:
     };
     void Probe(RestProbe probe) { probe_ = std::move(probe); }
 
+    /// For the tests that play at other frame rates, steady or not: the length of each frame that Frame runs from
+    /// here on. Wait keeps to kFrameSeconds.
+    std::function<double()> frameLength;
+
     App app;
 
 private:

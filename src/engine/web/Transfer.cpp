@@ -164,7 +164,7 @@ public:
                        ? 0
                        : kNeverDue;
         });
-        Engine::Current().onSettle.Add([this] {
+        Engine::Current().onAwaitWork.Add([this] {
             if (Time::Frame() == 0) return;
             // One after another, so that the server too sees them in the same order on every run.
             for (Exchange* exchange : exchanges_) Await(*exchange);

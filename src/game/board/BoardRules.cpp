@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
-#include <map>
 
 namespace tessaline {
 namespace {
@@ -58,53 +56,11 @@ std::vector<GroupMember> FindGroup(Cell origin, const std::function<bool(Cell)>&
 
 std::vector<std::size_t> SlidePath(std::span<const GroupMember> group, std::size_t index) {
     std::vector<std::size_t> path;
+    if (index == 0) return path;
     for (std::size_t earlier = index - 1; earlier > 0; --earlier)
         if (group[earlier].branch == group[index].branch) path.push_back(earlier);
     path.push_back(0);
     return path;
-}
-
-SettledBoard Settle(Levels levels, const PerCell<double>& busyFor, std::span<const OwedChecks> owed) {
-    // Whole milliseconds, so that moments which the game reaches by different sums of the same steps compare equal.
-    const auto millis = [](double seconds) { return std::llround(seconds * 1000); };
-    const long long mergeMillis = millis(kSlideSeconds + kLevelUpSeconds);
-    PerCell<long long> busyUntil{};
-    for (const Cell& cell : AllCells()) busyUntil[cell.x][cell.y] = millis(busyFor[cell.x][cell.y]);
-
-    // By moment, and then in the order in which they came to wait for it.
-    std::map<std::pair<long long, int>, std::vector<Cell>> due;
-    int order = 0;
-    const auto await = [&](long long at, std::vector<Cell> cells) {
-        if (!cells.empty()) due.emplace(std::pair{at, order++}, std::move(cells));
-    };
-    for (const OwedChecks& checks : owed) await(millis(checks.inSeconds), checks.cells);
-
-    SettledBoard settled;
-    while (!due.empty()) {
-        const auto next = due.extract(due.begin());
-        const long long now = next.key().first;
-        const std::vector<Cell>& cells = next.mapped();
-        for (auto origin = cells.begin(); origin != cells.end(); ++origin) {
-            const int level = levels[origin->x][origin->y];
-            const auto atRest = [&](Cell cell) { return busyUntil[cell.x][cell.y] <= now; };
-            if (level == 0 || !atRest(*origin)) continue;  // Taken by another merge, or in one of its own.
-            const auto group =
-                FindGroup(*origin, [&](Cell cell) { return levels[cell.x][cell.y] == level && atRest(cell); });
-            if (group.size() < kSmallestMerge) continue;
-
-            for (const GroupMember& member : group) levels[member.cell.x][member.cell.y] = 0;
-            settled.points += 1 + (level == kTopLevel ? static_cast<int>(group.size()) - 1 : 0);
-            if (level < kTopLevel) {
-                levels[origin->x][origin->y] = level + 1;
-                busyUntil[origin->x][origin->y] = now + mergeMillis;
-                await(now + mergeMillis, {*origin});
-            }
-            await(now + mergeMillis, {std::next(origin), cells.end()});
-            break;
-        }
-    }
-    settled.levels = levels;
-    return settled;
 }
 
 int LevelOfDraw(std::span<const float> weights, float draw) {

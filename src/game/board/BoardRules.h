@@ -56,24 +56,8 @@ struct GroupMember {
 std::vector<GroupMember> FindGroup(Cell origin, const std::function<bool(Cell)>& joins);
 
 /// The members that `group[index]` passes on its way into the origin: the earlier ones of its branch, then the origin.
+/// None for the origin itself.
 std::vector<std::size_t> SlidePath(std::span<const GroupMember> group, std::size_t index);
-
-/// Merge checks still to run: the first of `cells` in `inSeconds`, and each of the others once the merge of the one
-/// before has ended, as the pieces of one drop check in turn.
-struct OwedChecks {
-    double inSeconds = 0;
-    std::vector<Cell> cells;
-};
-
-struct SettledBoard {
-    Levels levels{};
-    /// Earned on the way there.
-    int points = 0;
-};
-
-/// The board once every check owed has run, with every cascade that it sets off. A piece that is in a merge already
-/// joins no group for the seconds `busyFor` gives its cell. Checks due at one moment run in the order given.
-SettledBoard Settle(Levels levels, const PerCell<double>& busyFor, std::span<const OwedChecks> owed);
 
 /// The level that `draw`, from 0 to the sum of the weights, falls on. Entry i is the weight of level i + 1.
 int LevelOfDraw(std::span<const float> weights, float draw);

@@ -54,7 +54,7 @@ void Item::StopMoving() {
     twinkleAn.Kill();
 }
 
-void Item::Settle(Grid& cell) {
+void Item::StandOn(Grid& cell) {
     StopMoving();
     CanDrag = delete_ = false;
     self_pos = cell.GridPos;
@@ -77,11 +77,6 @@ void Item::SpinAway() {
     Leave();
     RotateBy(Object(), 360, kSpinAwaySeconds);
     Scale(Object(), 0, kSpinAwaySeconds).OnComplete([this] { Object().Destroy(); });
-}
-
-int Item::LevelToSave() const {
-    const int level = numLv + (rising_ ? 1 : 0);
-    return leaving_ || level > kTopLevel ? 0 : level;
 }
 
 void Item::ShakeAn(bool anPlay) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/physics/Area.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Handlers.h"
+#include "game/board/Cascade.h"
 #include "game/board/Grid.h"
 #include "game/board/MoveScript.h"
 #include "game/effects/GlimoraLoopScript.h"
@@ -12,7 +11,7 @@
 namespace tessaline {
 
 /// A piece: first in the ready area, then on a cell, and at last on its way out. It reads the gestures made on it and
-/// leaves the moves to UIGame; its merges are its own.
+/// leaves the moves to UIGame; it shows the merges that the board's Cascade decides.
 class Item : public Component, public DragHandler, public ClickHandler, public PressHandler, public TriggerHandler {
 public:
     using Group = std::vector<Handle<Item>>;
@@ -27,7 +26,7 @@ public:
     /// To another slot, from wherever it is now.
     void MoveToSlot(Vec3 slot, float seconds);
     /// Stands on the cell at once, full-grown and still.
-    void Settle(Grid& cell);
+    void StandOn(Grid& cell);
     /// From here on it takes no input, joins no merge, and is neither placed nor saved.
     void Leave();
     /// Leaves with a full turn, shrinking to nothing.
@@ -35,13 +34,6 @@ public:
     bool IsLeaving() const { return leaving_; }
     /// On a cell, and not in a merge.
     bool IsAtRest() const { return !CanDrag && !leaving_ && !is_link; }
-    /// Counts a level that a running merge has already earned; 0 for a piece that is going to vanish.
-    int LevelToSave() const;
-    /// Has earned a level, and its point, that it has not taken yet.
-    bool IsRising() const { return rising_ && !leaving_; }
-    /// As the origin of a merge, the seconds until it checks again, when its cascade goes on; none for a piece that
-    /// is in no merge of its own.
-    std::optional<double> NextCheckIn() const;
 
     /// The wobble that marks the bomb's targets.
     void ShakeAn(bool anPlay);
@@ -61,13 +53,16 @@ public:
     void OnTriggerStay(Area& other) override { Touch(other, true); }
     void OnTriggerExit(Area& other) override { Touch(other, false); }
 
-    // ItemMerge.cpp
+    // ItemMerge.cpp: what the cascade decided, shown. None of these waits: the cascade says when each comes.
 
-    /// Adds this piece and its group to `linkList`. With `is_check` set, a group of three or more then merges into this
-    /// piece. The task ends with that merge; a cascade goes on by itself.
-    Task InLinkAreaCanLink(Group linkList);
-    Task LevelUp();
-    Task LvUpAn();
+    /// As the origin of `merge`: the rest of its group leaves the board and slides in.
+    void InLinkAreaCanLink(const Cascade::Merge& merge);
+    /// Takes `level`, with its sound and effect.
+    void LevelUp(int level);
+    /// The pop of a level-up; past the top level, a shrink to nothing.
+    void LvUpAn();
+    /// Its merge is over, and it joins groups again.
+    void EndMerge();
     bool InLinkArea(const Item& tagItem) const { return ShareAnEdge(self_pos, tagItem.self_pos); }
 
     /// 8 only while a merged level 7 vanishes.
@@ -106,16 +101,11 @@ private:
     bool IsReady() const { return CanDrag && !leaving_; }
     void StopMoving();
     void Touch(const Area& other, bool touching);
-    Task Absorb(Group group, std::vector<GroupMember> members);
 
     /// Wider than the picture, so that a thumb cannot miss the gap in a pair.
     Handle<SceneObject> grip_;
     Tween moving_, scaling_;
     bool leaving_ = false;
-    /// Its group is sliding in, and its level has yet to follow.
-    bool rising_ = false;
-    /// Game time of its next check, while it is the origin of a merge.
-    std::optional<double> nextCheckAt_;
 };
 
 /// Rocks an object from side to side until it is killed.

@@ -36,14 +36,11 @@ void ItemManager::SaveItemLayout() const {
 
 void ItemManager::WriteLayout(PlayerData& player) const {
     const UIGame& board = *UIGame::Instance();
-    Levels levels{};
-    for (const auto& piece : board.PlacedPieces()) levels[piece->self_pos.x][piece->self_pos.y] = piece->LevelToSave();
-
     std::vector<int> ready;
     for (const auto& piece : board.ReadyPieces()) ready.push_back(piece->numLv);
     if (ready.size() < 2) ready.push_back(0);
 
-    player.Itemlv = Flatten(levels);
+    player.Itemlv = Flatten(board.Rules().Settle().levels);
     player.ready_itemlv = ready;
 }
 

@@ -31,7 +31,7 @@ public:
     bool IsFull() const;
     /// Writes the board and the ready area into the player model, and saves that.
     void SaveItemLayout() const;
-    /// The board and the ready area as they stand, counting the levels that running merges have earned.
+    /// The ready area as it stands, and the board where the merges under way end.
     void WriteLayout(PlayerData& player) const;
 
     /// A level for a new piece at this round score; `num` is 1 for a single piece and 2 for one of a pair.

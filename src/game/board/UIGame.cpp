@@ -134,11 +134,12 @@ void UIGame::LoadItemCreate(int x, int y, int lv) {
     Item& piece = CreatePiece(*Items, lv);
     piece.load = true;
     PutOnBoard(piece, *allGrid[x][y]);
+    cascade_.Put({x, y}, lv);
 }
 
 void UIGame::PutOnBoard(Item& piece, Grid& cell) {
     piece.Object().SetParent(Items);
-    piece.Settle(cell);
+    piece.StandOn(cell);
     allItem[cell.GridPos.x][cell.GridPos.y] = piece;
     cell.hasItem = true;
 }

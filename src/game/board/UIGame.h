@@ -1,7 +1,5 @@
 #pragma once
 
-#include <list>
-
 #include "engine/effects/Animator.h"
 #include "engine/ui/Text.h"
 #include "framework/screens/UIBase.h"
@@ -62,8 +60,8 @@ public:
     void DropReadyArea(Vec3 home);
     /// Whether every ready piece is over a free cell.
     bool ReadyCanPut() const;
-    /// Places the ready pieces at once; the task goes on with their merge checks, one after the other.
-    Task ReadyPut();
+    /// Places the ready pieces at once; their merge checks follow one after the other, as the cascade says.
+    void ReadyPut();
     void ReadyReset();
     void ReadyPosReset();
 
@@ -71,8 +69,9 @@ public:
 
     /// Adds to every score, shows them, opens what a threshold calls for, and saves.
     void ScoreChange(int n);
-    /// While merges run or are owed, the board as it will be once they have all run their course, and the points that
-    /// go with it, for a save: whenever the program stops, the file holds a board at rest and the scores that agree.
+    /// While merges run or are owed, the board where the cascade says they end, and the points still to come on the
+    /// way, for a save: whenever the program stops, the file holds the board at rest that play comes to, and the
+    /// scores that go with it.
     void AddInFlight(PlayerData& saved) const;
     void BreakRecordAn();
 
@@ -89,6 +88,11 @@ public:
     void OnTrashBtnClick(const PointerEvent& event);
     void OnBombBtnClick(const PointerEvent& event);
     void CancelRocket();
+
+    // UIGameCascade.cpp: the board's rules, and what they decide, shown
+
+    /// The rules' board, which decides every merge; allItem and the cells show it.
+    const Cascade& Rules() const { return cascade_; }
 
     // UIGameTutorial.cpp
 
@@ -190,14 +194,12 @@ private:
     bool HasToDecide() const;
     void StartGameOver();
 
-    /// The pieces of one drop that have yet to check, while `running`, the one before them, merges.
-    struct PendingDrop {
-        Handle<Item> running;
-        Item::Group waiting;
-    };
+    /// Shows what the rules have decided up to now. Whatever changes the board comes after it.
+    void CatchUp();
+    void Show(const Cascade::Events& events);
 
     Handle<SceneObject> trashBin_;
-    std::list<PendingDrop> pendingDrops_;
+    Cascade cascade_;
     Item::Group turning_;
     Tween goingHome_;
     bool dragging_ = false;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/platform/Time.h"
 #include "engine/tween/Tweens.h"
 #include "framework/data/DataMgr.h"
 #include "game/board/BoardSounds.h"
@@ -83,35 +84,24 @@ void UIGame::DropReadyArea(Vec3 home) {
     if (cells.empty()) return CancelDrag();
 
     const DataMgr::OneSave wholeMove;
+    CatchUp();
     const auto pieces = ReadyPieces();
     for (std::size_t i = 0; i < pieces.size(); ++i) pieces[i]->choiceGrid = cells[i];
-    ReadyPut();  // Comes back when the first slide starts, or when there is nothing to merge.
+    ReadyPut();  // With the first merge begun, if there is one.
     readyMove->SetPosition(home);
     InTutorial() ? AdvanceTutorial() : DealNext();
     if (!IsAtRest()) ItemManager::Instance()->SaveItemLayout();  // The points are saved already; so must the move be.
 }
 
-Task UIGame::ReadyPut() {
+void UIGame::ReadyPut() {
     Play(kLandSound);
-    const Item::Group placed = ReadyPieces();
-    // Owed from the first point on, so that every save of this drop holds the board that its merges end with.
-    const auto owed = pendingDrops_.insert(pendingDrops_.end(), {{}, placed});
-    for (const auto& piece : placed) {
+    std::vector<std::pair<Cell, int>> placed;
+    for (const auto& piece : ReadyPieces()) {
         PutOnBoard(*piece, *piece->choiceGrid);
+        placed.emplace_back(piece->self_pos, piece->numLv);
         ScoreChange(1);
     }
-    for (const auto& piece : placed) {
-        owed->waiting.erase(owed->waiting.begin());
-        // While the second piece waited its turn, a cascade or a bomb may have taken it.
-        if (!piece || !piece->IsAtRest()) continue;
-        owed->running = piece;
-        piece->is_check = true;
-        Task check = piece->InLinkAreaCanLink({});
-        co_await std::move(check);
-    }
-    pendingDrops_.erase(owed);
-    ItemManager::Instance()->SaveItemLayout();
-    if (!InTutorial()) ItemManager::Instance()->state = ItemManager::GameState::CHECK;
+    Show(cascade_.Place(Time::Now(), placed));
 }
 
 void UIGame::CancelDrag() {

@@ -1,3 +1,4 @@
+#include "engine/platform/Time.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/data/DataMgr.h"
@@ -48,12 +49,12 @@ void UIGame::ReadyDel() {
 
 void UIGame::Bomb(Item& piece) {
     // The tutorial needs its pieces, and a round that is over cannot be rescued.
+    CatchUp();  // A merge may have come due for it.
     if (!piece.IsAtRest() || InTutorial() || IsRoundOver() || IsUnderPopUp()) return;
     const DataMgr::OneSave wholeMove;
+    Show(cascade_.Remove(Time::Now(), piece.self_pos));
     bombAn->Object().SetLocalPosition(piece.Object().LocalPosition());
     bombAn->Play("bomb");
-    TakeOffBoard(piece);
-    if (piece.numLv == kTopLevel) ScoreChange(1);
     Scale(piece.Object(), 0, kBombedShrinkSeconds);
     piece.Object().DestroyAfter(kBombedLifeSeconds);
     GetBombProp(-1);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/platform/Time.h"
 #include "engine/tween/Tweens.h"
 #include "framework/data/DataMgr.h"
 #include "framework/screens/UIManager.h"
@@ -21,6 +22,7 @@ constexpr float kNewRoundSaveDelay = 1;
 }  // namespace
 
 void UIGame::OnFrame() {
+    CatchUp();
     if (IsDragUnderPopUp()) CancelDrag();  // Or letting go would make a move that the player cannot see.
     if (!HasToDecide()) return;
 
@@ -38,7 +40,9 @@ void UIGame::OnFrame() {
 
 double UIGame::NextFrameIn() const {
     // Not for a drag as such: one held still needs no frame, and its moves bring their own.
-    return IsDragUnderPopUp() || HasToDecide() ? 0 : kNeverDue;
+    if (IsDragUnderPopUp() || HasToDecide()) return 0;
+    if (cascade_.IsAtRest()) return kNeverDue;
+    return Time::Scale() > 0 ? std::max(cascade_.NextDueAt() - Time::Now(), 0.0) / Time::Scale() : kNeverDue;
 }
 
 bool UIGame::IsDragUnderPopUp() const {
@@ -59,15 +63,16 @@ bool UIGame::IsLost() const {
 }
 
 bool UIGame::IsAtRest() const {
-    return std::ranges::all_of(Items->Children(),
-                               [](const auto& child) { return child->template FirstComponent<Item>()->IsAtRest(); });
+    return cascade_.IsAtRest() && std::ranges::all_of(Items->Children(), [](const auto& child) {
+               return child->template FirstComponent<Item>()->IsAtRest();
+           });
 }
 
 bool UIGame::IsRoundOver() const {
     // By the cells and not by IsLost, which also counts the pieces that a new round is clearing away.
     const bool full = std::ranges::none_of(AllCells(), std::bind_front(&UIGame::GridIsNull, this));
     return roundOver_ ||
-           (full && std::ranges::none_of(PlacedPieces(), [](const Handle<Item>& piece) { return piece->is_link; }));
+           (full && std::ranges::none_of(AllCells(), [this](Cell cell) { return cascade_.IsInMerge(cell); }));
 }
 
 void UIGame::StartGameOver() {
@@ -95,6 +100,7 @@ void UIGame::Init() {
     roundOver_ = false;
     for (const auto& piece : PlacedPieces()) piece->SpinAway();
     for (const Cell& cell : AllCells()) allGrid[cell.x][cell.y]->hasItem = false;
+    cascade_.Clear();
     ScoreChange(0);
 
     for (const auto& piece : ReadyPieces()) piece->SpinAway();

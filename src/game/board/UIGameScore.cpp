@@ -48,32 +48,11 @@ void UIGame::ScoreChange(int n) {
 }
 
 void UIGame::AddInFlight(PlayerData& saved) const {
-    Levels levels{};
-    PerCell<double> busyFor{};
-    std::vector<OwedChecks> owed;
-    int points = 0;
-    for (const auto& piece : PlacedPieces()) {
-        const Cell cell = piece->self_pos;
-        levels[cell.x][cell.y] = piece->LevelToSave();
-        const auto next = piece->NextCheckIn();
-        if (!next) continue;
-        points += piece->IsRising() ? 1 : 0;
-        busyFor[cell.x][cell.y] = *next;
-        if (levels[cell.x][cell.y] > 0) owed.push_back({*next, {cell}});
-    }
-    for (const auto& [running, waiting] : pendingDrops_) {
-        std::vector<Cell> cells;
-        for (const auto& piece : waiting)
-            if (piece && !piece->IsLeaving() && !piece->CanDrag) cells.push_back(piece->self_pos);
-        owed.push_back({(running ? running->NextCheckIn() : std::nullopt).value_or(0), std::move(cells)});
-    }
-    if (owed.empty() && points == 0) return;  // At rest the model is whole, and it may hold a round just cleared.
-
-    const SettledBoard settled = Settle(levels, busyFor, owed);
+    if (cascade_.IsAtRest()) return;  // The model is whole then, and it may hold a round just cleared.
     ItemManager::Instance()->WriteLayout(saved);
-    saved.Itemlv = Flatten(settled.levels);
+    const int points = cascade_.Settle().points;
     for (int* score : {&saved.Bureauscore, &saved.life_score, &saved.item_Score})
-        *score = SaturatingAdd(*score, points + settled.points);
+        *score = SaturatingAdd(*score, points);
     saved.maxScore = std::max(saved.maxScore, saved.Bureauscore);
 }
 

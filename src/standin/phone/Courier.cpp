@@ -20,7 +20,7 @@ void Courier::StartFrame() {
     if (!std::exchange(settled_, false)) Release();
 }
 
-void Courier::Settle() {
+void Courier::SendAndWait() {
     settled_ = true;
     Release();
     std::unique_lock guard(lock_);

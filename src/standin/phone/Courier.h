@@ -12,7 +12,7 @@ namespace tessaline::standin::phone {
 /// are none.
 ///
 /// An answer is held until the next frame. In the window it then runs beside that frame; on virtual time it runs in
-/// Settle, between two frames, so that a run does not depend on how the threads are scheduled.
+/// SendAndWait, between two frames, so that a run does not depend on how the threads are scheduled.
 class Courier {
 public:
     Courier() = default;
@@ -24,11 +24,11 @@ public:
 
     // Main thread only.
 
-    /// Sends off what is held, unless Settle has had its turn since the last frame.
+    /// Sends off what is held, unless SendAndWait has had its turn since the last frame.
     void StartFrame();
     /// Sends off what is held and waits for it. The answers to calls made meanwhile are held in their turn, so a
     /// listener that keeps asking cannot stall the frame.
-    void Settle();
+    void SendAndWait();
     /// Lets the answer under way finish, and drops the others.
     void Stop();
 

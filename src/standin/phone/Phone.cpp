@@ -30,7 +30,7 @@ Phone::Phone(Engine& engine) : handset_(Engine::Local<phone::Handset>()) {
     phone::DefineSystemClasses(handset_);
 
     engine.componentTypes.Add<phone::Panel>("PhonePanel");
-    engine.onSettle.Add([&handset = handset_] { handset.courier.Settle(); });
+    engine.onAwaitWork.Add([&handset = handset_] { handset.courier.SendAndWait(); });
     engine.onFrameStart.Add([&handset = handset_] {
         handset.overlay.CatchUp();
         handset.courier.StartFrame();
