@@ -87,6 +87,24 @@ TEST_F(ServerSceneTest, IsWalkedFromLoginToMailAndLogsNoSecret) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+// The README's steps. Until the server login there is no player to hold a code, which must not read as one used.
+TEST_F(ServerSceneTest, WelcomeIsRedeemedFromANewFolderOnceAServerLoginMadeAPlayer) {
+    Type("userField", "cal");
+    Type("pwdField", "letmein");
+    Type("inLibaoCard", "WELCOME");
+    const auto noPlayerYet = ElementsAre(FailsWith(ErrorCode::NotExist));
+    EXPECT_THAT(Press("btnLibaoCard"), noPlayerYet);
+    EXPECT_THAT(Press("loginBtn"), ElementsAre("登陆失败", "注册并登陆成功"));
+    EXPECT_THAT(Press("btnLibaoCard"), noPlayerYet);
+    EXPECT_THAT(Press("loginBtn"), ElementsAre("登陆成功"));
+    EXPECT_THAT(Press("serlistBtn"), ElementsAre(Succeeds()));
+    EXPECT_THAT(Press("btnLibaoCard"), noPlayerYet);
+    EXPECT_THAT(Press("btnlogser"), ElementsAre(HasSubstr(R"("uid")")));
+    EXPECT_EQ(Net().userdata.scode, "s1");
+    EXPECT_THAT(Press("btnLibaoCard"), ElementsAre(AllOf(Succeeds(), HasSubstr(R"("item":"bomb")"))));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(ServerSceneTest, ADownloadIsPausedAndResumedEvenAcrossVisits) {
     const fs::path file = dataFolder / "sample.bin";
     EXPECT_EQ(TextOf("SliderValue"), "0.0%");

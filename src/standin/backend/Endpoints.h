@@ -42,7 +42,7 @@ Json LoadLevel(const Call& call);       ///< -1: unknown id.
 Json ListMail(const Call& call);        ///< -1: nothing newer.
 Json ListNotices(const Call& call);     ///< -1: nothing newer.
 Json ListEvents(const Call& call);      ///< -1: nothing newer.
-Json RedeemGiftCode(const Call& call);  ///< -2: this player has used it, or there is no player. -4: unknown code.
+Json RedeemGiftCode(const Call& call);  ///< -2: this player has used it. -4: unknown code, or no player yet.
 
 // Services.cpp
 Json AnswerHandshake(const Call& call);

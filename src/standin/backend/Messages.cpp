@@ -57,13 +57,14 @@ Json ListEvents(const Call& call) {
 }
 
 Json RedeemGiftCode(const Call& call) {
-    const Gift* gift = std::ranges::find(kGifts, call.Text("code"), &Gift::code);
-    if (gift == std::end(kGifts)) return Refusal(-4);
-
+    // Codes are held out to the players of a server, so before a server login there is none to redeem. Saying that it
+    // was used instead would tell a new player that someone else had it.
     const std::string& player = call.Text("userid");
+    const Gift* gift = std::ranges::find(kGifts, call.Text("code"), &Gift::code);
+    if (player.empty() || gift == std::end(kGifts)) return Refusal(-4);
+
     const std::int64_t requestId = call.Number("cid");
-    if (player.empty() ||
-        !call.database.Write("INSERT OR IGNORE INTO used_gift_codes VALUES (?, ?)", {player, gift->code}))
+    if (!call.database.Write("INSERT OR IGNORE INTO used_gift_codes VALUES (?, ?)", {player, gift->code}))
         return Refusal(-2);
     return Success({{"cid", requestId}, {"item", gift->item}, {"count", gift->count}});
 }
