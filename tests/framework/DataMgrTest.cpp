@@ -326,15 +326,41 @@ TEST_F(SaveFile, ADamagedFileIsNeverReplacedBeforeACopyOfItStands) {
         const DiskFull full;
         EXPECT_EQ(Loaded().life_score, 500);
         Save(veteran);
+        EXPECT_EQ(ReadFile(main), damaged);
+        EXPECT_FALSE(fs::exists(backup));
+        EXPECT_FALSE(Kept());
     }
-    Save(veteran);  // Nor once the disk has room, in this run.
-    EXPECT_EQ(ReadFile(main), damaged);
-    EXPECT_FALSE(fs::exists(backup));
     EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("could not be kept")),
-                                    Contains(HasSubstr("PlayerData.txt could not be read or kept"))));
-    DataMgr::Reset();  // The next launch, with room for the copy.
-    EXPECT_EQ(Loaded().life_score, 500);
+                                    Contains(HasSubstr("PlayerData.txt is damaged and no copy of it could be kept"))));
+    // Each save tries the copy again, and once it stands the save goes on.
+    Save(veteran);
     EXPECT_EQ(Kept(), damaged);
+    EXPECT_EQ(ReadFile(main), ToJson(veteran));
+    EXPECT_FALSE(fs::exists(KeptCopy("PlayerData", 2)));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFile, ADamagedSaveReadOnAFullDiskIsSavedOnceThereIsRoom) {
+    const SmallDisk disk(dataFolder.Path());
+    if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
+    json record = json::parse(ToJson(PlayerData{.isFirstLoading = false, .life_score = 500}));
+    record["probBombNum"] = "five";
+    const std::string damaged = record.dump();
+    ReplaceFile(main, damaged);
+    disk.Fill();
+    Launch();  // A later launch, which saves as its app-open ad shows.
+    ASSERT_TRUE(WaitUntil([&] { return bool(Shown("OpenAd")); }, 1));
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("OpenAd"); }));
+    EXPECT_EQ(TextOf("UITips/txtTips"), "Progress could not be saved");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("No space left on device")));
+    EXPECT_EQ(ReadFile(main), damaged);
+
+    disk.Free();
+    CloseSettings();
+    EXPECT_EQ(Kept(), damaged);
+    const PlayerData saved = FromJson<PlayerData>(*ReadFile(main));
+    EXPECT_EQ(std::tie(saved.life_score, saved.probBombNum), std::tuple(500, 0));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SaveFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
