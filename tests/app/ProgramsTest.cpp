@@ -158,6 +158,25 @@ TEST_F(Programs, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "data"), {}), 2) << "only the link and the lock";
 }
 
+TEST_F(Programs, ASaveBehindALinkIsSavedWhereItLeads) {
+    namespace fs = std::filesystem;
+    const fs::path link = folder / "data" / "PlayerData.txt", target = folder / "synced" / "PlayerData.txt";
+    for (const fs::path& to : {target, fs::path("../synced/PlayerData.txt")}) {
+        SCOPED_TRACE(to);
+        ReplaceFile(target, ToJson(PlayerData{.life_score = 100}));
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(to, link);
+        const Outcome outcome = Run("tessaline-drive", "wait 1\n");
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(fs::read_symlink(link), to);
+        const PlayerData saved = FromJson<PlayerData>(ReadFile(target).value());
+        EXPECT_FALSE(saved.isFirstLoading) << "the start-up save";
+        EXPECT_EQ(saved.life_score, 100);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "synced"), {}), 1) << "only the save";
+        fs::remove_all(folder / "data");
+    }
+}
+
 TEST_F(Programs, ASecondCopyOnOneDataFolderIsRefusedAndAKilledOneBlocksNothing) {
     int toFirst[2], fromFirst[2];
     ASSERT_EQ(pipe(toFirst) | pipe(fromFirst), 0);

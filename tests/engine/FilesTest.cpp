@@ -87,6 +87,78 @@ TEST(Files, WhatAStoppedWriterLeftGoesAndALiveOnesStays) {
     EXPECT_EQ(names, (std::vector<std::string>{"save", live}));
 }
 
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Files, ALinkStaysALinkAndWhatItLeadsToIsReplacedInItsOwnFolder) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path data = folder / "data", synced = folder / "synced/deeper", link = data / "save";
+    ReplaceFile(synced / "save", "old");
+    fs::create_directory(data);
+    fs::create_symlink("../synced/deeper/save", data / "hop");
+    fs::create_directory_symlink("synced/deeper", folder / "linked");
+    const std::pair<const char*, std::string> cases[] = {
+        {"absolute", synced / "save"},
+        {"relative", "../synced/deeper/save"},
+        {"to a link", "hop"},
+        {"through a linked folder", "../linked/save"},
+    };
+    for (const auto& [what, to] : cases) {
+        SCOPED_TRACE(what);
+        fs::create_symlink(to, link);
+        ReplaceFile(link, what);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), to);
+        EXPECT_EQ(ReadFile(synced / "save"), what);
+        EXPECT_EQ(NamesIn(synced), std::vector<std::string>{"save"}) << "no temporary file left";
+        EXPECT_EQ(NamesIn(data), (std::vector<std::string>{"hop", "save"}));
+        fs::remove(link);
+    }
+}
+
+TEST(Files, AWriteThroughALinkThatCannotLandLeavesTheLinkAndWhereItLeads) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path link = folder / "data/save", synced = folder / "synced";
+    ReplaceFile(synced / "kept", "old");
+    fs::create_directories(folder / "read-only");
+    ReplaceFile(folder / "read-only/save", "old");
+    fs::create_directory(folder / "data");
+    fs::create_symlink("loop", folder / "data/loop");
+    const std::pair<const char*, std::string> cases[] = {
+        {"to a drive that is not mounted now", folder / "unmounted/save"},
+        {"to a file that is gone", synced / "gone"},
+        {"to itself", "loop"},
+        {"to a folder that takes no files", folder / "read-only/save"},
+    };
+    HandOver(folder.Path());
+    fs::permissions(folder / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+    for (const auto& [what, to] : cases) {
+        SCOPED_TRACE(what);
+        fs::create_symlink(to, link);
+        const int outcome = WithoutRights([&] {
+            try {
+                ReplaceFile(link, "new");
+                return 1;
+            } catch (const std::system_error& error) {
+                return std::string_view(error.what()).find("save, a link to " + to) == std::string::npos ? 2 : 0;
+            }
+        });
+        EXPECT_EQ(outcome, 0);
+        EXPECT_EQ(fs::read_symlink(link), to);
+        EXPECT_FALSE(fs::exists(folder / "unmounted"));
+        EXPECT_EQ(NamesIn(synced), std::vector<std::string>{"kept"});
+        EXPECT_EQ(NamesIn(folder / "read-only"), std::vector<std::string>{"save"});
+        EXPECT_EQ(ReadFile(folder / "read-only/save"), "old");
+        fs::remove(link);
+    }
+}
+
 TEST(Files, AFileThatIsThereButCannotBeReadIsNotAMissingOne) {
     const TemporaryFolder folder;
     ReplaceFile(folder / "save", "whole");

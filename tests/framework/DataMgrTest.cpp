@@ -37,6 +37,13 @@ protected:
     fs::path KeptCopy(std::string_view file, int number) const {
         return dataFolder / fmt::format("{}.damaged.{}.txt", file, number);
     }
+    /// In the game's own main screen.
+    void CloseSettings() {
+        Tap("SettingBtn");
+        Wait(0.5);
+        Tap("btnClose");  // Which saves.
+        Wait(0.5);
+    }
     const PlayerData veteran{.NickName = "瓦片",
                              .setUpTime = 1LL << 40,
                              .musicVolum = 0.7f,
@@ -258,19 +265,13 @@ TEST_F(SaveFile, WritesThatKeepFailingAreLoggedAndCostNeitherTheOldFileNorTheMod
 TEST_F(SaveFile, ASaveThatFailsInPlayTellsThePlayerOnceARunAndPlayGoesOn) {
     Launch();
     Wait(1);
-    const auto closeSettings = [&] {
-        Tap("SettingBtn");
-        Wait(0.5);
-        Tap("btnClose");  // Which saves.
-        Wait(0.5);
-    };
     {
         const DiskFull full;
-        closeSettings();
+        CloseSettings();
         EXPECT_EQ(TextOf("UITips/txtTips"), "Progress could not be saved");
         Wait(5);
         EXPECT_FALSE(Shown("UITips/txtTips"));
-        closeSettings();
+        CloseSettings();
         EXPECT_FALSE(Shown("UITips/txtTips"));
     }
     EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("not saved"))));
@@ -325,15 +326,41 @@ TEST_F(SaveFile, ADamagedFileIsNeverReplacedBeforeACopyOfItStands) {
         const DiskFull full;
         EXPECT_EQ(Loaded().life_score, 500);
         Save(veteran);
+        EXPECT_EQ(ReadFile(main), damaged);
+        EXPECT_FALSE(fs::exists(backup));
+        EXPECT_FALSE(Kept());
     }
-    Save(veteran);  // Nor once the disk has room, in this run.
-    EXPECT_EQ(ReadFile(main), damaged);
-    EXPECT_FALSE(fs::exists(backup));
     EXPECT_THAT(TakeErrors(), AllOf(Contains(HasSubstr("could not be kept")),
-                                    Contains(HasSubstr("PlayerData.txt could not be read or kept"))));
-    DataMgr::Reset();  // The next launch, with room for the copy.
-    EXPECT_EQ(Loaded().life_score, 500);
+                                    Contains(HasSubstr("PlayerData.txt is damaged and no copy of it could be kept"))));
+    // Each save tries the copy again, and once it stands the save goes on.
+    Save(veteran);
     EXPECT_EQ(Kept(), damaged);
+    EXPECT_EQ(ReadFile(main), ToJson(veteran));
+    EXPECT_FALSE(fs::exists(KeptCopy("PlayerData", 2)));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFile, ADamagedSaveReadOnAFullDiskIsSavedOnceThereIsRoom) {
+    const SmallDisk disk(dataFolder.Path());
+    if (!disk.Refused().empty()) GTEST_SKIP() << disk.Refused();
+    json record = json::parse(ToJson(PlayerData{.isFirstLoading = false, .life_score = 500}));
+    record["probBombNum"] = "five";
+    const std::string damaged = record.dump();
+    ReplaceFile(main, damaged);
+    disk.Fill();
+    Launch();  // A later launch, which saves as its app-open ad shows.
+    ASSERT_TRUE(WaitUntil([&] { return bool(Shown("OpenAd")); }, 1));
+    ASSERT_TRUE(WaitUntil([&] { return !Shown("OpenAd"); }));
+    EXPECT_EQ(TextOf("UITips/txtTips"), "Progress could not be saved");
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("No space left on device")));
+    EXPECT_EQ(ReadFile(main), damaged);
+
+    disk.Free();
+    CloseSettings();
+    EXPECT_EQ(Kept(), damaged);
+    const PlayerData saved = FromJson<PlayerData>(*ReadFile(main));
+    EXPECT_EQ(std::tie(saved.life_score, saved.probBombNum), std::tuple(500, 0));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(SaveFile, EachDamagedFileIsKeptUnderANameOfItsOwn) {
@@ -449,6 +476,61 @@ TEST_F(SaveFile, ASaveBehindALinkToNothingIsNeverReplaced) {
     EXPECT_TRUE(fs::is_symlink(main));
     EXPECT_FALSE(fs::exists(backup));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The game was not saved")));
+}
+
+TEST_F(SaveFile, ASaveBehindALinkStaysOneAndItsCopiesStayInTheDataFolder) {
+    const TemporaryFolder elsewhere;
+    const fs::path target = elsewhere / "PlayerData.txt";
+    json record = json::parse(ToJson(veteran));
+    record["maxScore"] = "damaged";
+    ReplaceFile(target, record.dump());
+    fs::create_symlink(fs::relative(target, dataFolder.Path()), main);
+    EXPECT_EQ(Loaded(), veteran);
+    PlayerData next = veteran;
+    next.life_score = 901;
+    Save(next);
+    EXPECT_EQ(fs::read_symlink(main), fs::relative(target, dataFolder.Path()));
+    EXPECT_EQ(ReadFile(target), ToJson(next));
+    EXPECT_EQ(Kept(), record.dump());
+    EXPECT_EQ(ReadFile(backup), ToJson(veteran));
+    EXPECT_FALSE(fs::is_symlink(backup));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), 1) << "only the save";
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFile, ASaveBehindALinkToADriveThatFillsOrGoesTellsThePlayerAndMakesNothingInItsPlace) {
+    SmallDisk drive(dataFolder / "drive");
+    if (!drive.Refused().empty()) GTEST_SKIP() << drive.Refused();
+    const fs::path target = dataFolder / "drive/PlayerData.txt";
+    ReplaceFile(target, ToJson(PlayerData{.life_score = 7}));
+    fs::create_symlink("drive/PlayerData.txt", main);
+    Launch();
+    Wait(1);
+    ASSERT_FALSE(FromJson<PlayerData>(*ReadFile(target)).isFirstLoading) << "the start-up save, through the link";
+
+    const auto failsAndTells = [&](const char* what) {
+        SCOPED_TRACE(what);
+        Wait(5);  // Until the last message has gone.
+        CloseSettings();
+        EXPECT_EQ(TextOf("UITips/txtTips"), "Progress could not be saved");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved")));
+        EXPECT_EQ(fs::read_symlink(main), "drive/PlayerData.txt");
+    };
+    drive.Fill();
+    DataMgr::playerData->musicVolum = 0.5f;
+    failsAndTells("full");
+    EXPECT_EQ(FromJson<PlayerData>(*ReadFile(target)).musicVolum, 1);
+    drive.Free();
+    CloseSettings();
+    EXPECT_EQ(FromJson<PlayerData>(*ReadFile(target)).musicVolum, 0.5f);
+
+    drive.Unmount();
+    failsAndTells("gone");
+    EXPECT_FALSE(fs::exists(target));
+    ReplaceFile(target, "{}");  // Back again.
+    CloseSettings();
+    EXPECT_EQ(FromJson<PlayerData>(*ReadFile(target)).life_score, 7);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <charconv>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/platform/Log.h"
 
@@ -52,6 +54,26 @@ void RemoveLeftovers(const fs::path& path) {
         const bool gone = failure != std::errc() || *end != '-' || (kill(writer, 0) != 0 && errno == ESRCH);
         if (gone) unlink(entry.path().c_str());
     }
+}
+
+/// "cannot write `path`", naming what it leads to when it is a link.
+std::string CannotWrite(const fs::path& path) {
+    std::error_code notALink;
+    const fs::path to = fs::read_symlink(path, notALink);
+    return notALink ? "cannot write " + path.string()
+                    : fmt::format("cannot write {}, a link to {}", path.string(), to.string());
+}
+
+/// The file that a write to `path` replaces: the one a link leads to, through every link on the way, so that the link
+/// stays one. A link that leads nowhere is never followed to make a file, as its drive may only be away for now.
+fs::path WhereWritten(const fs::path& path) {
+    if (struct stat link{}; lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    std::unique_ptr<char, decltype(&free)> target(realpath(path.c_str(), nullptr), &free);
+    if (!target) {
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), CannotWrite(path));
+    }
+    return target.get();
 }
 
 /// So that a rename that has returned outlasts a power cut.
@@ -111,16 +133,18 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 void ReplaceFile(const fs::path& path, std::string_view bytes, Readers readers) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
-    RemoveLeftovers(path);
-    const fs::path temporary = TemporaryFor(path);
+    // The temporary file goes beside the file it replaces, as a rename cannot leave its file system.
+    const fs::path file = WhereWritten(path);
+    RemoveLeftovers(file);
+    const fs::path temporary = TemporaryFor(file);
     int error = WriteAndFlush(temporary, bytes, readers == Readers::OnlyUser ? 0600 : 0666);
-    if (!error && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (!error && rename(temporary.c_str(), file.c_str()) != 0) error = errno;
     if (error) {
         unlink(temporary.c_str());
-        throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+        throw std::system_error(error, std::generic_category(), CannotWrite(path));
     }
     // The file is whole and in place, so this is no failed write: only its surviving a power cut is in doubt.
-    if (const int unflushed = FlushFolder(path.parent_path()))
+    if (const int unflushed = FlushFolder(file.parent_path()))
         Log::Warning(fmt::format("{} is written, but its folder could not be flushed: {}", path.string(),
                                  std::generic_category().message(unflushed)));
 }

@@ -18,7 +18,8 @@ enum class Readers { Anyone, OnlyUser };
 /// Writes a temporary file of this writer's own, flushes it, renames it and flushes the folder, so that `path` is whole
 /// or untouched wherever the program stops, and stays so through a power cut once this has returned (unless the folder
 /// cannot be flushed, which is logged). Makes missing folders, and clears what writers that were stopped in mid-write
-/// left. Throws std::system_error when `path` was not replaced.
+/// left. A link stays one: the file it leads to is replaced, in that file's own folder, and one that leads nowhere
+/// makes no file. Throws std::system_error when `path` was not replaced.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes, Readers readers = Readers::Anyone);
 
 /// Makes the folder if it is missing, and checks that files can be made in it. Throws std::runtime_error, saying why.

@@ -47,7 +47,7 @@ void SaveFiles::CheckReadable(const fs::path& folder) {
 
 bool SaveFiles::Write(const std::string& path, const Fields& record) {
     if (untouchable_.contains(path)) {
-        Log::Error(fmt::format("The game was not saved: {} could not be read or kept, and is not written over", path));
+        Log::Error(fmt::format("The game was not saved: {} could not be read, and is not written over", path));
         return false;
     }
     std::string json;
@@ -59,18 +59,32 @@ bool SaveFiles::Write(const std::string& path, const Fields& record) {
         return false;
     }
     try {
-        ReplaceFile(path, json);
+        Replace(path, json);
         return true;
     } catch (const std::system_error&) {
         DeleteAdc3();  // The disk may be full.
     }
     try {
-        ReplaceFile(path, json);
+        Replace(path, json);
         return true;
     } catch (const std::system_error& error) {
         Log::Error(std::string("The game was not saved: ") + error.what());
         return false;
     }
+}
+
+void SaveFiles::Replace(const std::string& path, std::string_view bytes) {
+    if (const auto owed = uncopied_.find(path); owed != uncopied_.end()) {
+        try {
+            KeepDamaged(path, owed->second);
+        } catch (const std::system_error& error) {
+            throw std::system_error(
+                error.code(),
+                fmt::format("{} is damaged and no copy of it could be kept, so it is not written over", path));
+        }
+        uncopied_.erase(owed);
+    }
+    ReplaceFile(path, bytes);
 }
 
 bool SaveFiles::ReadWhole(const std::string& path, const Fields& record) {
@@ -122,9 +136,18 @@ SaveFiles::Outcome SaveFiles::ReadWithFallback(const std::string& base, std::arr
 
     // Each damaged file is kept before anything can replace it. A field that is missing is no damage: the file may
     // come from before the field was.
-    for (std::size_t source : {0, 1})
-        if (held[source].there && held[source].damaged && !KeepDamaged(paths[source], *files[source]))
-            untouchable_.insert(paths[source]);
+    for (std::size_t source : {0, 1}) {
+        if (!held[source].there || !held[source].damaged) continue;
+        try {
+            KeepDamaged(paths[source], *files[source]);
+        } catch (const std::system_error& error) {
+            Log::Error(
+                fmt::format("The damaged save could not be kept, so {} is left as it is until a copy of it can "
+                            "be made: {}",
+                            paths[source], error.what()));
+            uncopied_[paths[source]] = *files[source];
+        }
+    }
 
     if (!held[0].there) {
         Log::Warning(held[1].isRecord ? fmt::format("{} is missing; the backup stands in", NameOf(paths[0]))
@@ -150,27 +173,16 @@ SaveFiles::Outcome SaveFiles::ReadWithFallback(const std::string& base, std::arr
     return outcome;
 }
 
-bool SaveFiles::KeepDamaged(const std::string& path, const std::string& bytes) {
+void SaveFiles::KeepDamaged(const std::string& path, const std::string& bytes) {
     int number = 1;
     for (std::error_code error; fs::exists(fs::symlink_status(DamagedCopy(path, number), error)); ++number) {
     }
     // The same damage read again, by a launch that ended before it could save.
-    if (number > 1 && ReadFile(DamagedCopy(path, number - 1)) == bytes) {
-        Log::Warning(fmt::format("The damaged save is kept as {}", DamagedCopy(path, number - 1).string()));
-        return true;
-    }
-    const fs::path kept = DamagedCopy(path, number);
-    try {
-        ReplaceFile(kept, bytes);
-        Log::Warning(fmt::format("The damaged save is kept as {}", kept.string()));
-        return true;
-    } catch (const std::system_error& error) {
-        Log::Error(
-            fmt::format("The damaged save could not be kept, so {} is left as it is and nothing is saved over "
-                        "it: {}",
-                        path, error.what()));
-        return false;
-    }
+    if (number > 1 && ReadFile(DamagedCopy(path, number - 1)) == bytes)
+        --number;
+    else
+        ReplaceFile(DamagedCopy(path, number), bytes);
+    Log::Warning(fmt::format("The damaged save is kept as {}", DamagedCopy(path, number).string()));
 }
 
 void SaveFiles::DeleteAdc3() {
@@ -180,6 +192,7 @@ void SaveFiles::DeleteAdc3() {
 
 void SaveFiles::Reset() {
     untouchable_.clear();
+    uncopied_.clear();
     unknown_.clear();
 }
 

@@ -52,10 +52,10 @@ public:
 
     /// Each field from the main file, else from the backup, else from a new record, and the fields of one of
     /// `T::together` together. What was read becomes the backup whenever there is a main file. A file with a field
-    /// that does not read is kept first under a name of its own, and is never replaced in this run if no copy can be
-    /// made; a field that is missing is no damage. Each field that falls back is logged. A file that is there but
-    /// cannot be read counts as missing, and is never written over in this run. Members that no field reads are kept,
-    /// and written back with every write of either file.
+    /// that does not read is kept first under a name of its own, and is not replaced until a copy stands: each write
+    /// tries again to make one. A field that is missing is no damage. Each field that falls back is logged. A file that
+    /// is there but cannot be read counts as missing, and is never written over in this run. Members that no field
+    /// reads are kept, and written back with every write of either file.
     template <Record T>
     static Outcome ReadWithFallback(const std::string& base, T& record) {
         std::array<T, 2> perFile{};
@@ -66,8 +66,8 @@ public:
                                 Fields::Of(fresh), groups);
     }
 
-    /// Leaves the file whole or untouched. After a failure it makes room and tries once more, and then logs an error.
-    /// Whether the record was written.
+    /// Leaves the file whole or untouched, a damaged one until its copy stands. After a failure it makes room and
+    /// tries once more, and then logs an error. Whether the record was written.
     static bool Write(const std::string& path, const Fields& record);
     /// Whether the file holds a whole, well-typed record.
     static bool ReadWhole(const std::string& path, const Fields& record);
@@ -83,11 +83,15 @@ private:
                                     const Fields& fresh, std::span<const FieldGroup> groups);
     /// None for a missing file, and for one that cannot be read, which is then kept from every write.
     static std::optional<std::string> ReadSave(const std::string& path);
-    /// Whether a copy of the damaged `bytes` of `path` stands.
-    static bool KeepDamaged(const std::string& path, const std::string& bytes);
+    /// Makes a copy of the damaged `bytes` of `path` stand, unless one does. Throws std::system_error when none can.
+    static void KeepDamaged(const std::string& path, const std::string& bytes);
+    /// The copy that `path` is owed before it is replaced, if any, and then the file.
+    static void Replace(const std::string& path, std::string_view bytes);
 
-    /// Files that this run must leave as they are: unreadable, or damaged with no copy kept.
+    /// Files that this run must leave as they are, as they could not be read.
     static inline std::set<std::string> untouchable_;
+    /// By path, the damaged bytes of a file that no copy of could be made yet.
+    static inline std::map<std::string, std::string> uncopied_;
     /// By path, what another build wrote in the file, as `"name":value`.
     static inline std::map<std::string, std::vector<std::string>> unknown_;
 };
