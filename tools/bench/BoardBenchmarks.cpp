@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "bench/Bench.h"
 #include "engine/platform/Application.h"
@@ -165,7 +166,9 @@ void DragTo(Bench& bench, Vec2 from, Vec2 spot) {
 }
 
 int SavedLifetimeScore() {
-    return FromJson<PlayerData>(ReadFile(SavedPlayer(Application::DataFolder())).value()).life_score;
+    const auto saved = ReadFile(SavedPlayer(Application::DataFolder()));
+    if (!saved) throw std::runtime_error("the game's save cannot be read");
+    return FromJson<PlayerData>(*saved).life_score;
 }
 
 /// Plays as a player does, by pointer, and counts a drop only once the saved lifetime score shows that it landed. After
@@ -261,10 +264,10 @@ void LongPlay(benchmark::State& state) {
             state.counters["rounds"] = player.Rounds() - rounds;
             state.counters["objects_gained"] = after.objects - before.objects;
             state.counters["MiB_gained"] = after.residentMiB - before.residentMiB;
+            state.counters["lifetime_score"] = SavedLifetimeScore();
         } catch (const std::runtime_error& error) {
             return state.SkipWithError(error.what());
         }
-        state.counters["lifetime_score"] = SavedLifetimeScore();
     }
 }
 BENCHMARK(LongPlay)->Iterations(1)->Unit(benchmark::kSecond);
