@@ -6,13 +6,14 @@
 #include <fstream>
 
 #include "engine/platform/Files.h"
+#include "framework/data/SaveFiles.h"
 
 namespace tessaline {
 
 // Not in the system's temporary folder, which may be in memory: a save should cost what it costs on the disk.
 Bench::Bench(const std::string& scene, const PlayerData& saved)
     : folder_(std::filesystem::read_symlink("/proc/self/exe").parent_path() / ("bench-" + std::to_string(getpid()))) {
-    ReplaceFile(folder_ / "PlayerData.txt", ToJson(saved));
+    ReplaceFile(SavedPlayer(folder_), ToJson(saved));
     driver_ = std::make_unique<Driver>(Options{.dataDir = folder_, .seed = 1});
     driver_->Start(scene);
     driver_->Wait(0.1);
@@ -29,6 +30,10 @@ void Samples::Report(benchmark::State& state, const std::string& name) {
     std::ranges::sort(times_);
     state.counters[name + "_median_ms"] = times_[times_.size() / 2];
     state.counters[name + "_p99_ms"] = times_[times_.size() * 99 / 100];
+}
+
+std::filesystem::path SavedPlayer(const std::filesystem::path& folder) {
+    return SaveFiles::PlayerData(folder).string() + SaveFiles::txtSuffix;
 }
 
 double Milliseconds(const std::function<void()>& work) {

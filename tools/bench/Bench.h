@@ -31,6 +31,9 @@ private:
     std::vector<double> times_;
 };
 
+/// The file that the game keeps the player model in.
+std::filesystem::path SavedPlayer(const std::filesystem::path& folder);
+
 double Milliseconds(const std::function<void()>& work);
 double ResidentMiB();
 

@@ -80,13 +80,22 @@ int SoftwareRenderDriver() {
     return -1;
 }
 
+/// SDL's software renderer draws into the window's surface, which SDL would otherwise show through a GL texture: the
+/// GL driver's memory and threads, for pixels that the display takes as they are. Unless the user says how to show it.
+void ShowSoftwarePixelsWithoutGl() {
+    if (!SDL_getenv(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 /// SDL's first choice, unless the only GL there is draws on the processor: then SDL's software renderer, which draws
 /// the same in far less memory and time, with no threads of its own. SDL_RENDER_DRIVER overrules both.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     constexpr Uint32 kFlags = SDL_RENDERER_PRESENTVSYNC;
     constexpr char kFailure[] = "cannot draw in the window";
-    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked)
+    if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER); asked && *asked) {
+        // SDL matches the name in any case.
+        if (SDL_strcasecmp(asked, "software") == 0) ShowSoftwarePixelsWithoutGl();
         return OrThrow(SDL_CreateRenderer(window, -1, kFlags), kFailure);
+    }
     std::string why = "there is no GPU";
     if (HasGpuDevice()) {
         SDL_Renderer* renderer = OrThrow(SDL_CreateRenderer(window, -1, kFlags), kFailure);
@@ -96,8 +105,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
         SDL_DestroyRenderer(renderer);
         why = "the only GL draws on the processor (" + gl + ")";
     }
-    // Or SDL would show the software renderer's pixels through that GL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    ShowSoftwarePixelsWithoutGl();
     Log::Info("Drawing in software: " + why);
     return OrThrow(SDL_CreateRenderer(window, SoftwareRenderDriver(), kFlags), kFailure);
 }
