@@ -255,7 +255,7 @@ TEST_F(SaveFile, WritesThatKeepFailingAreLoggedAndCostNeitherTheOldFileNorTheMod
     EXPECT_EQ(Loaded(), veteran);
 }
 
-TEST_F(SaveFile, ASaveThatFailsInPlayTellsThePlayerOnceARunAndPlayGoesOn) {
+TEST_F(SaveFile, ASaveThatFailsInPlayTellsThePlayerOnceUntilOneGoesThroughAndPlayGoesOn) {
     Launch();
     Wait(1);
     const auto closeSettings = [&] {
