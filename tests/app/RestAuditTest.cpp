@@ -270,6 +270,14 @@ TEST_F(RestAudit, TheGamesFlows) {
         Tap("retryBtn");
         Wait(3);
     });
+    Audit("a piece held still as a pop-up opens over it, which sends it home", [&] {
+        Begin("..... ..... ..... ..... .....", {1, 0});
+        HoldOver({2, 2});
+        UIManager::Instance()->OpenUI(UIName::UIItem, true);  // As a merge's points do.
+        Wait(2);
+        LetGo();
+        Wait(2);
+    });
     EXPECT_GT(sleptThrough_, 1000);
     EXPECT_GT(fixedSteps_, 1000);
     EXPECT_GT(idleSteps_, 100'000);
