@@ -9,6 +9,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/ui/Graphic.h"
+#include "framework/screens/UIManager.h"
+#include "framework/screens/UIName.h"
 #include "support/BoardTest.h"
 
 namespace tessaline {
@@ -221,7 +223,7 @@ TEST_F(RestAudit, TheGamesFlows) {
         Drop({2, 2});
         Wait(2);
     });
-    Audit("a held press, a pop-up and a menu", [&] {
+    Audit("a held press, a pop-up, a menu and the ad tip", [&] {
         ReplaceFile(dataFolder / "PlayerData.txt", ToJson(player));
         Launch();
         Wait(3);
@@ -231,6 +233,8 @@ TEST_F(RestAudit, TheGamesFlows) {
         Wait(2);
         Tap("btnClose");
         Wait(2);
+        UIManager::Instance()->OpenUI(UIName::UIInterstitialAdsTip, true);  // Which counts its two seconds.
+        Wait(3);
     });
     Audit("drops, a cascade and the props", [&] {
         Begin("..2.. ..2.. 11.33 ..... .....", {1, 0});
@@ -265,6 +269,14 @@ TEST_F(RestAudit, TheGamesFlows) {
         Wait(4);
         Tap("retryBtn");
         Wait(3);
+    });
+    Audit("a piece held still as a pop-up opens over it, which sends it home", [&] {
+        Begin("..... ..... ..... ..... .....", {1, 0});
+        HoldOver({2, 2});
+        UIManager::Instance()->OpenUI(UIName::UIItem, true);  // As a merge's points do.
+        Wait(2);
+        LetGo();
+        Wait(2);
     });
     EXPECT_GT(sleptThrough_, 1000);
     EXPECT_GT(fixedSteps_, 1000);

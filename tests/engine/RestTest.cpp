@@ -53,6 +53,40 @@ protected:
     double NextFrameIn() const override { return kNeverDue; }
 };
 
+/// Notes the frame of its first step; it has no step of its own.
+class FirstFramer : public Component {
+public:
+    std::int64_t startedIn = -1;
+
+protected:
+    void OnFirstFrame() override { startedIn = Time::Frame(); }
+};
+
+/// Makes a FirstFramer once, late in its first frame, and asks for no frame of its own.
+class LateMaker : public Component {
+public:
+    enum class When { InTheLateStep, InTheLayout, AtTheFrameEnd } when = When::InTheLateStep;
+    std::int64_t madeIn = -1;
+    Handle<FirstFramer> made;
+
+protected:
+    void OnLateFrame() override {
+        if (when == When::InTheLateStep) Make();
+        if (when == When::AtTheFrameEnd) Timeline::Current().AtFrameEnd([self = HandleTo(this)] { self->Make(); });
+    }
+    void OnLayout() override {
+        if (when == When::InTheLayout) Make();
+    }
+    double NextFrameIn() const override { return kNeverDue; }
+
+private:
+    void Make() {
+        if (made) return;
+        madeIn = Time::Frame();
+        made = &SceneObject::Create("Made", HandleTo(&Object())).AddComponent<FirstFramer>();
+    }
+};
+
 class SelfMade;
 
 }  // namespace
@@ -198,6 +232,20 @@ TEST_F(Rested, AComponentWithAStepOfItsOwnIsDueEveryFrameWhateverMadeIt) {
         it.Destroy();
         Frames();
         EXPECT_EQ(Due(), kNeverDue) << how << ", once it is gone";
+    }
+}
+
+TEST_F(Rested, AComponentMadeLateInAFrameIsDueForItsFirstFrame) {
+    using enum LateMaker::When;
+    for (const auto& [where, when] : {std::pair{"in a late step", InTheLateStep},
+                                      {"in the layout", InTheLayout},
+                                      {"at the frame's end", AtTheFrameEnd}}) {
+        LateMaker& maker = Spawn("{}").AddComponent<LateMaker>();
+        maker.when = when;
+        Wait(1);
+        ASSERT_TRUE(maker.made) << where;
+        EXPECT_EQ(maker.made->startedIn, maker.madeIn + 1) << where;
+        maker.Object().Destroy();
     }
 }
 

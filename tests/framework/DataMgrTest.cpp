@@ -262,7 +262,7 @@ TEST_F(SaveFile, WritesThatKeepFailingAreLoggedAndCostNeitherTheOldFileNorTheMod
     EXPECT_EQ(Loaded(), veteran);
 }
 
-TEST_F(SaveFile, ASaveThatFailsInPlayTellsThePlayerOnceARunAndPlayGoesOn) {
+TEST_F(SaveFile, ASaveThatFailsInPlayTellsThePlayerOnceUntilOneGoesThroughAndPlayGoesOn) {
     Launch();
     Wait(1);
     {

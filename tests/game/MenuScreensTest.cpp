@@ -151,11 +151,12 @@ TEST_F(MenuScreens, TheCountToastRisesAndIsGone) {
 }
 
 TEST_F(MenuScreens, TheAdTipShowsForTwoSecondsAtEachOpening) {
+    // To the frame: it goes in the one that ends the second second.
     for (int opening = 0; opening < 2; ++opening) {
         Screens().OpenUI("UIInterstitialAdsTip", true);
-        Wait(1.9);
+        Wait(2 - Driver::kFrameSeconds);
         EXPECT_EQ(TextOf("txtTips"), "The Ads is not ready yet");
-        Wait(0.2);
+        Frames();
         EXPECT_FALSE(Shown("UIInterstitialAdsTip"));
     }
 }

@@ -68,7 +68,6 @@ void Timeline::EndFrame() {
 }
 
 double Timeline::SecondsUntilDue() const {
-    if (!atFrameEnd_.empty()) return 0;
     double soonest = kNeverDue;
     for (const auto& activity : activities_) soonest = std::min(soonest, activity->DueAt());
     if (soonest <= Time::Now()) return 0;

@@ -36,6 +36,7 @@ public:
     void AtFrameEnd(std::function<void()> action);
 
     void Step();
+    /// Runs what waits for the end of the frame, and what that adds in turn, so none is left between frames.
     void EndFrame();
     /// Seconds of unscaled time until an activity has work to do.
     double SecondsUntilDue() const;
