@@ -420,6 +420,19 @@ TEST_F(SaveFile, AMemberThisBuildCannotHoldCostsOnlyItselfAndIsWrittenBackAsItSt
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(SaveFile, AnotherBuildsMembersComeFromTheMainFileFirstThenTheBackupAndNeverFromWhatIsNoRecord) {
+    const std::string whole = ToJson(veteran), fields = whole.substr(1, whole.size() - 2);
+    for (const std::string& main : {"{" + fields + R"(,"a":1})", R"({"a":1,"c":4,)" + fields}) {
+        SCOPED_TRACE(main.substr(0, 20));
+        ReplaceFile(this->main, main);
+        ReplaceFile(backup, "{" + fields + R"(,"a":2,"b":3})");
+        EXPECT_EQ(Loaded(), veteran);
+        Save(veteran);
+        const bool isRecord = main.ends_with("}");
+        EXPECT_EQ(ReadFile(this->main), "{" + fields + (isRecord ? R"(,"a":1,"b":3})" : R"(,"a":2,"b":3})"));
+    }
+}
+
 TEST_F(SaveFile, ANameWrittenTwiceReadsAsItsLastValue) {
     const std::string whole = ToJson(veteran);
     ReplaceFile(main, R"({"life_score":5,"x":1,)" + whole.substr(1, whole.size() - 2) + R"(,"x":[2]})");

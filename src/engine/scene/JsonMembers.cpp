@@ -313,11 +313,17 @@ private:
 
 }  // namespace
 
-NameIndex::NameIndex(std::size_t most) {
+NameIndex::NameIndex(std::size_t expected) {
     std::size_t size = 16;
-    while (size < 2 * most) size *= 2;
-    slots_.resize(size);
-    added_.reserve(most);
+    while (size < 2 * expected) size *= 2;
+    Resize(size);
+}
+
+void NameIndex::Resize(std::size_t slots) {
+    slots_.assign(slots, {});
+    std::uint32_t tag = 0;
+    for (std::size_t place = 0; place < added_.size(); ++place)
+        SlotOf(added_[place].first, tag) = {tag, static_cast<std::uint32_t>(place + 1)};
 }
 
 NameIndex::Slot& NameIndex::SlotOf(std::string_view name, std::uint32_t& tag) const {
@@ -335,6 +341,7 @@ std::pair<std::size_t, bool> NameIndex::Add(std::string_view name, std::size_t i
     if (slot.place != 0) return {added_[slot.place - 1].second, false};
     added_.emplace_back(name, index);
     slot = {tag, static_cast<std::uint32_t>(added_.size())};
+    if (2 * added_.size() > slots_.size()) Resize(2 * slots_.size());  // Half full at most, for short probes.
     return {index, true};
 }
 

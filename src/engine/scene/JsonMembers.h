@@ -26,8 +26,8 @@ struct JsonMember {
 /// which is most of the cost of a long list. Holds views: what they view must outlive it.
 class NameIndex {
 public:
-    /// For at most `most` names.
-    explicit NameIndex(std::size_t most);
+    /// With room for `expected` names before it grows.
+    explicit NameIndex(std::size_t expected);
     /// The index that `name` was first added with, and whether that is this call.
     std::pair<std::size_t, bool> Add(std::string_view name, std::size_t index);
     /// The index that `name` was first added with, if it was.
@@ -42,6 +42,7 @@ private:
     };
     /// The slot that holds `name`, or the free one where it would go.
     Slot& SlotOf(std::string_view name, std::uint32_t& tag) const;
+    void Resize(std::size_t slots);
 
     mutable std::vector<Slot> slots_;
     std::vector<std::pair<std::string_view, std::size_t>> added_;

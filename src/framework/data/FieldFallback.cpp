@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
+#include <deque>
 #include <stdexcept>
 
 #include "engine/scene/JsonMembers.h"
@@ -33,39 +33,45 @@ FieldsByOrigin FromJsonByField(std::span<const std::string_view> texts, std::spa
     if (perText.size() != texts.size()) throw std::logic_error("each text needs a list of fields of its own");
     const std::vector<std::string_view> names = fields.Names();
 
-    // Each text's members split once; a field's own value is parsed only when it is read, and no other value is.
+    // Each text's members visited once, with one index for every name: a field's, or the member of another build's
+    // that first held it. A field's own value is parsed only when it is read, and no other value is.
     FieldsByOrigin result;
-    std::vector<std::optional<std::vector<JsonMember>>> objects;
-    std::size_t most = names.size();
-    for (const std::string_view text : texts) {
-        auto object = SplitObject(text);
-        if (object) most += object->size();
-        objects.push_back(std::move(object));
-    }
-    // A name stands for its field, or for the first text's member of another build that holds it.
-    NameIndex taken(most);
+    NameIndex taken(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) taken.Add(names[i], i);
-    std::vector<std::vector<const JsonMember*>> held;  // [text][field]
-    for (const auto& object : objects) {
-        std::vector<const JsonMember*>& members = held.emplace_back(names.size());
-        if (!object) continue;
-        for (const JsonMember& member : *object) {
-            const auto [index, isNew] = taken.Add(member.name, names.size() + result.unknown.size());
+    std::deque<std::string> escaped;  // The names that are not written as they read, which the index views.
+    std::vector<bool> isRecord;
+    std::vector<std::vector<std::string_view>> held;  // [text][field]: the value as written.
+    for (const std::string_view text : texts) {
+        std::vector<std::string_view>& values = held.emplace_back(names.size());
+        // Nothing is taken from a text that turns out to be no object.
+        isRecord.push_back(VisitMembers(text, [](const JsonMember&) {}));
+        if (!isRecord.back()) continue;
+        const std::size_t fromBefore = result.unknown.size();  // A name in an earlier text keeps that text's value.
+        VisitMembers(text, [&](const JsonMember& member) {
+            std::string_view name = member.nameText.substr(1, member.nameText.size() - 2);
+            if (name != member.name) name = escaped.emplace_back(member.name);
+            const auto [index, isNew] = taken.Add(name, names.size() + result.unknown.size());
             if (index < names.size()) {
-                members[index] = &member;
-            } else if (isNew) {
-                // What another build wrote, kept as it stands.
-                std::string& kept = result.unknown.emplace_back();
-                kept.reserve(member.nameText.size() + 1 + member.value.size());
-                kept.append(member.nameText).append(1, ':').append(member.value);
+                values[index] = member.value;  // A name written twice: the last value stays.
+                return;
             }
-        }
+            std::string kept;
+            kept.reserve(member.nameText.size() + 1 + member.value.size());
+            kept.append(member.nameText).append(1, ':').append(member.value);
+            // What another build wrote, kept as it stands, in the place of its first time in this text.
+            if (isNew) {
+                result.unknown.push_back(std::move(kept));
+            } else if (index - names.size() >= fromBefore) {
+                result.unknown[index - names.size()] = std::move(kept);
+            }
+        });
     }
     const auto readFrom = [&](std::size_t text, std::size_t field) {
-        const JsonMember* member = held[text][field];
-        if (!member) return FieldProblem{FieldProblem::Missing, fmt::format("field \"{}\" is missing", names[field])};
+        const std::string_view value = held[text][field];
+        if (value.empty())
+            return FieldProblem{FieldProblem::Missing, fmt::format("field \"{}\" is missing", names[field])};
         try {
-            perText[text].ReadMember(names[field], member->value, Match::Whole);
+            perText[text].ReadMember(names[field], value, Match::Whole);
             return FieldProblem{FieldProblem::None, {}};
         } catch (const FieldError& error) {
             return FieldProblem{FieldProblem::Damaged, error.what()};
@@ -74,15 +80,15 @@ FieldsByOrigin FromJsonByField(std::span<const std::string_view> texts, std::spa
 
     // How each text holds each field: every text read once, into its own list.
     for (std::size_t i = 0; i < names.size(); ++i) {
-        FieldOrigin& origin = result.origins.emplace_back(FieldOrigin{names[i], objects.size(), {}});
-        for (std::size_t text = 0; text < objects.size(); ++text) {
-            origin.problems.push_back(objects[text] ? readFrom(text, i)
-                                                    : FieldProblem{FieldProblem::NoRecord, "it is not a record"});
+        FieldOrigin& origin = result.origins.emplace_back(FieldOrigin{names[i], texts.size(), {}});
+        for (std::size_t text = 0; text < texts.size(); ++text) {
+            origin.problems.push_back(isRecord[text] ? readFrom(text, i)
+                                                     : FieldProblem{FieldProblem::NoRecord, "it is not a record"});
         }
     }
     // Each field from the first text that holds it well.
     for (FieldOrigin& origin : result.origins) {
-        for (std::size_t text = 0; text < objects.size() && origin.source == objects.size(); ++text)
+        for (std::size_t text = 0; text < texts.size() && origin.source == texts.size(); ++text)
             if (origin.problems[text].kind == FieldProblem::None) origin.source = text;
     }
     const auto originOf = [&](std::string_view name) {
@@ -101,7 +107,7 @@ FieldsByOrigin FromJsonByField(std::span<const std::string_view> texts, std::spa
         for (std::size_t member = 0; member < group.size(); ++member) {
             FieldOrigin& origin = *originOf(group[member]);
             origin.source =
-                chosen < objects.size() && kinds[member][chosen] == FieldProblem::None ? chosen : objects.size();
+                chosen < texts.size() && kinds[member][chosen] == FieldProblem::None ? chosen : texts.size();
             // A text passed over for the group: its good values go with the first field that it does not hold well.
             for (std::size_t text = 0; text < chosen; ++text) {
                 const auto spoiler = std::ranges::find_if(kinds, [&](const std::vector<FieldProblem::Kind>& kind) {
@@ -117,7 +123,7 @@ FieldsByOrigin FromJsonByField(std::span<const std::string_view> texts, std::spa
         }
     }
     for (const FieldOrigin& origin : result.origins)
-        fields.CopyOne(origin.field, origin.source < objects.size() ? perText[origin.source] : fallback);
+        fields.CopyOne(origin.field, origin.source < texts.size() ? perText[origin.source] : fallback);
     return result;
 }
 
