@@ -22,8 +22,8 @@ struct JsonMember {
     std::string_view value;     ///< As written: any number, any depth.
 };
 
-/// Names, each with the index it was first added with: one allocation for all, where a set of nodes makes one a name,
-/// which is most of the cost of a long list. Holds views: what they view must outlive it.
+/// Names, each with the index it was first added with, in two arrays that grow by doubling: a set of nodes makes an
+/// allocation of each name, which is most of the cost of a long list. Holds views: what they view must outlive it.
 class NameIndex {
 public:
     /// With room for `expected` names before it grows.
