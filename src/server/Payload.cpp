@@ -4,10 +4,11 @@
 #include <fmt/core.h>
 #include <openssl/evp.h>
 #include <zlib.h>
-#include <nlohmann/json.hpp>
 
+#include <algorithm>
+
+#include "engine/scene/JsonMembers.h"
 #include "server/Bytes.h"
-#include "transport/Document.h"
 
 namespace tessaline::VorlanFW {
 namespace {
@@ -67,9 +68,14 @@ std::string PackPayload(const Fields& record) {
 }
 
 bool UnpackPayload(std::string_view payload, const Fields& record) {
-    const Document file = ParseDocument(Gunzip(FromBase64(payload)));
+    // Read as a save is read: what another build wrote beside the record's fields costs nothing.
+    const std::string file = Gunzip(FromBase64(payload));
+    const auto members = SplitObject(file);
+    if (!members) return false;
+    const auto data = std::ranges::find(*members, "gamedata_data", &JsonMember::name);
+    if (data == members->end()) return false;
     try {
-        FromJson(TextOfDocument(MemberOf(file, "gamedata_data")), record, Match::Whole);
+        FromJson(data->value, record, Match::Whole);
         return true;
     } catch (const FieldError&) {
         return false;

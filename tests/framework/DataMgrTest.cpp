@@ -12,6 +12,29 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace testing;
 
+TEST(GroupSource, TheFirstTextThatHoldsTheWholeGroupElseThePartThatDamagesNothing) {
+    using enum FieldProblem::Kind;
+    using Kinds = std::vector<std::vector<FieldProblem::Kind>>;  // [field][text]
+    constexpr std::size_t kNone = 2;
+    const struct {
+        const char* what;
+        Kinds kinds;
+        std::size_t source;
+    } cases[] = {
+        {"both whole", {{None, None}, {None, None}}, 0},
+        {"the first damaged", {{None, None}, {Damaged, None}}, 1},
+        {"the first not a record", {{NoRecord, None}, {NoRecord, None}}, 1},
+        {"the first lacks one, the second whole", {{None, None}, {Missing, None}}, 1},
+        {"the first lacks one, the second damaged", {{None, None}, {Missing, Damaged}}, 0},
+        {"both lack one", {{None, Missing}, {Missing, None}}, 0},
+        {"the first holds nothing of it", {{Missing, None}, {Missing, Missing}}, 1},
+        {"neither holds any", {{Missing, Missing}, {Missing, Missing}}, kNone},
+        {"both damaged", {{Damaged, None}, {None, Damaged}}, kNone},
+        {"one text, which damages it", {{None}, {Damaged}}, 1},
+    };
+    for (const auto& [what, kinds, source] : cases) EXPECT_EQ(GroupSource(kinds), source) << what;
+}
+
 class SaveFile : public AppTest {
 protected:
     SaveFile() { Launch("Blank"); }
@@ -86,16 +109,20 @@ TEST_F(SaveFile, AFileThatIsNotARecordFallsBackWholeAndIsKept) {
 
 TEST_F(SaveFile, AFieldThatDoesNotReadComesFromTheBackupThenFromANewModel) {
     const PlayerData older{.uid = "older", .maxScore = 77, .Itemlv = std::vector(25, 1)};
+    // As written: some of these no parse of this build can hold at all.
     const struct {
         const char* field;
-        json bad;
-    } cases[] = {{"uid", 12345},           {"maxScore", nullptr}, {"maxScore", "7"},
-                 {"maxScore", 3000000000}, {"Itemlv", {1.5}},     {"Itemlv", {{"x", 1}}}};
+        std::string bad;
+    } cases[] = {
+        {"uid", "12345"},           {"maxScore", "null"},   {"maxScore", "\"7\""},
+        {"maxScore", "3000000000"}, {"Itemlv", "[1.5]"},    {"Itemlv", R"([{"x":1}])"},
+        {"life_score", "1e400"},    {"maxScore", "-1e400"}, {"Itemlv", std::string(600, '[') + std::string(600, ']')}};
     for (const auto& [field, bad] : cases) {
-        SCOPED_TRACE(fmt::format("{}: {}", field, bad.dump()));
+        SCOPED_TRACE(fmt::format("{}: {}", field, bad.substr(0, 20)));
         json record = json::parse(ToJson(veteran));
-        record[field] = bad;
-        const std::string damaged = record.dump();
+        record.erase(field);
+        std::string damaged = record.dump();
+        damaged.insert(damaged.size() - 1, fmt::format(R"(,"{}":{})", field, bad));
 
         // Each field from the first file that holds it well: the main file, the backup, a new model.
         for (const bool withBackup : {true, false}) {
@@ -397,6 +424,48 @@ TEST_F(SaveFile, FieldsThatAnotherBuildWroteAreKeptInBothFiles) {
     EXPECT_EQ(Loaded(), veteran);
     EXPECT_EQ(json::parse(*ReadFile(main))["future_gems"], record["future_gems"]);
     EXPECT_FALSE(Kept());
+}
+
+TEST_F(SaveFile, AMemberThisBuildCannotHoldCostsOnlyItselfAndIsWrittenBackAsItStands) {
+    const std::string whole = ToJson(veteran);
+    const std::string deep = std::string(600, '[') + std::string(600, ']');
+    for (const std::string& members : {std::string(R"("newNum":1e400)"), std::string(R"("newNum":-1E+400)"),
+                                       R"("deep":)" + deep, R"("z":1e400,"a":{"b":)" + deep + R"(},"m":"\u00e9")"}) {
+        SCOPED_TRACE(members.substr(0, 40));
+        // Another build's members come after the fields, as this build writes them.
+        const std::string written = whole.substr(0, whole.size() - 1) + "," + members + "}";
+        ReplaceFile(main, written);
+        fs::remove(backup);
+        EXPECT_EQ(Loaded(), veteran);
+        EXPECT_FALSE(Kept());
+        EXPECT_EQ(ReadFile(backup), written);
+        Save(veteran);
+        EXPECT_EQ(ReadFile(main), written);
+        EXPECT_EQ(Loaded(), veteran);
+    }
+    EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("cannot be read"))));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFile, AnotherBuildsMembersComeFromTheMainFileFirstThenTheBackupAndNeverFromWhatIsNoRecord) {
+    const std::string whole = ToJson(veteran), fields = whole.substr(1, whole.size() - 2);
+    for (const std::string& main : {"{" + fields + R"(,"a":1})", R"({"a":1,"c":4,)" + fields}) {
+        SCOPED_TRACE(main.substr(0, 20));
+        ReplaceFile(this->main, main);
+        ReplaceFile(backup, "{" + fields + R"(,"a":2,"b":3})");
+        EXPECT_EQ(Loaded(), veteran);
+        Save(veteran);
+        const bool isRecord = main.ends_with("}");
+        EXPECT_EQ(ReadFile(this->main), "{" + fields + (isRecord ? R"(,"a":1,"b":3})" : R"(,"a":2,"b":3})"));
+    }
+}
+
+TEST_F(SaveFile, ANameWrittenTwiceReadsAsItsLastValue) {
+    const std::string whole = ToJson(veteran);
+    ReplaceFile(main, R"({"life_score":5,"x":1,)" + whole.substr(1, whole.size() - 2) + R"(,"x":[2]})");
+    EXPECT_EQ(Loaded(), veteran);
+    Save(veteran);
+    EXPECT_EQ(ReadFile(main), whole.substr(0, whole.size() - 1) + R"(,"x":[2]})");
 }
 
 TEST_F(SaveFile, ARecordWithProgressIsPastTheTutorialWhenItsFlagCannotBeRead) {

@@ -1,5 +1,11 @@
+#define ZLIB_CONST
+#include <openssl/evp.h>
+#include <zlib.h>
+
 #include "engine/platform/Files.h"
 #include "framework/data/PlayerData.h"
+#include "server/Request.h"
+#include "server/ServerConfig.h"
 #include "support/WebTest.h"
 
 // The client and the stand-in backend together, over loopback.
@@ -46,6 +52,39 @@ protected:
         return loaded;
     }
 
+    /// Uploads `record` as another build's client would, its JSON text as it stands.
+    void UploadAsWritten(const std::string& record) {
+        const std::string file = R"({"gamedata_data":)" + record + "}";
+        std::string packed(compressBound(file.size()) + 32, '\0');
+        z_stream stream{.next_in = reinterpret_cast<const Bytef*>(file.data()),
+                        .avail_in = static_cast<uInt>(file.size()),
+                        .next_out = reinterpret_cast<Bytef*>(packed.data()),
+                        .avail_out = static_cast<uInt>(packed.size())};
+        ASSERT_EQ(deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY), Z_OK);
+        ASSERT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+        packed.resize(stream.total_out);
+        deflateEnd(&stream);
+        std::string text((packed.size() + 2) / 3 * 4 + 1, '\0');
+        text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                    reinterpret_cast<const unsigned char*>(packed.data()),
+                                    static_cast<int>(packed.size())));
+
+        const FormField payload("gamedata_data", text);
+        const auto& user = Net().userdata;
+        Send(Net(),
+             {.endpoint = ServerConfig::cur_serverurl + std::string(ServerConfig::savedataurl) + user.paramsip,
+              .retries = 1,
+              .fields = {{"secret", user.secret},
+                         {"mname", user.username},
+                         payload,
+                         {"gamedata_savever", user.savever + 1},
+                         {"gamedata_pwd", user.savepwd}},
+              .body = {payload},
+              .filter = {payload.key}},
+             Success, Note());
+        ASSERT_EQ(Outcome(), "ok 1");
+    }
+
     static std::vector<std::string> Ranking(const PMData* board) {
         std::vector<std::string> rows;
         for (const PMRank& row : board->rankList.value()) rows.push_back(std::to_string(row.pm) + " " + row.nickname);
@@ -83,6 +122,20 @@ TEST_F(RoundTripThreads, ASaveOutlastsARestartOfBothSides) {
     EXPECT_EQ(Load<PlayerData>("ok 1"), model);
     EXPECT_EQ(Net().userdata.savever, 2);
     EXPECT_THAT(LogLines(), testing::Each(Not(HasSubstr("password of"))));
+}
+
+TEST_F(RoundTripThreads, ASaveFromAnotherBuildCostsOnlyWhatThisOneCannotHold) {
+    Enter("ann");
+    const PlayerData model{.NickName = "名", .life_score = 900, .Itemlv = {{1, 0, 7}}};
+    const std::string whole = ToJson(model), deep = std::string(600, '[') + std::string(600, ']');
+    UploadAsWritten(whole.substr(0, whole.size() - 1) + R"(,"newNum":1e400,"deep":)" + deep + "}");
+    EXPECT_EQ(Load<PlayerData>("ok 1"), model);
+
+    // In a field of its own it is a damaged save, which is not taken.
+    std::string damaged = whole;
+    damaged.replace(damaged.find("900"), 3, "1e400");
+    UploadAsWritten(damaged);
+    EXPECT_FALSE(Load<PlayerData>("failed -6"));
 }
 
 TEST_F(RoundTripThreads, TheClientItselfIsStoredWithoutItsSecrets) {

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <set>
 
 #include "engine/assets/Template.h"
+#include "engine/scene/JsonMembers.h"
 #include "engine/scene/SceneObject.h"
 
 namespace tessaline {
@@ -142,7 +142,9 @@ FieldWriter FieldWriter::Element(std::size_t index) const {
     return FieldWriter((*value_)[index]);
 }
 FieldWriter FieldWriter::Member(std::string_view name) const {
-    return FieldWriter((*value_)[std::string(name)]);
+    // A record or a map puts each name once: appending it spares a look along every member before it.
+    if (value_->is_null()) *value_ = Json::object();
+    return FieldWriter(value_->get_ref<Json::object_t&>().emplace_back(std::string(name), nullptr).second);
 }
 
 void Fields::Action(std::string_view name, std::function<void()> body) {
@@ -160,6 +162,30 @@ std::vector<std::string> Fields::Secrets() const {
     for (const Field& field : fields_)
         if (field.secrets) field.secrets(field.address, texts);
     return texts;
+}
+
+std::vector<std::string_view> Fields::Names() const {
+    std::vector<std::string_view> names;
+    names.reserve(fields_.size());
+    for (const Field& field : fields_) names.push_back(field.name);
+    return names;
+}
+
+bool Fields::ReadMember(std::string_view name, std::string_view value, Match match) const {
+    const auto field = std::ranges::find(fields_, name, &Field::name);
+    if (field == fields_.end()) return false;
+    std::string path(name);
+    const Json json = ParseOrdered(value, fmt::format("field \"{}\"", path));
+    field->type->read(field->address, FieldReader(json, match, nullptr, std::move(path)));
+    return true;
+}
+
+void Fields::CopyOne(std::string_view name, const Fields& original) const {
+    const auto field = std::ranges::find(fields_, name, &Field::name);
+    const auto from = std::ranges::find(original.fields_, name, &Field::name);
+    if (field == fields_.end() || from == original.fields_.end() || field->type != from->type)
+        throw std::logic_error(fmt::format("field \"{}\" is not in both lists", name));
+    field->type->copy(field->address, from->address, {});
 }
 
 void Fields::CopyFrom(const Fields& original, const CopyMap& copies) const {
@@ -182,130 +208,31 @@ std::string ToJson(const Fields& fields) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-namespace {
-
-Json Parse(std::string_view text) {
-    // An ordered object copies its members as it grows, and copying recurses: bound the depth.
-    constexpr int kDeepest = 64;
-    const auto shallow = [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > kDeepest) throw FieldError("the text is nested too deeply");
-        return true;
-    };
-    Json json = Json::parse(text, shallow, false);
-    if (json.is_discarded()) throw FieldError("the text is not JSON");
-    return json;
-}
-
-}  // namespace
-
 void FromJson(std::string_view text, const Fields& fields, Match match) {
-    FieldReader(Parse(text), match).Record(fields);
-}
-
-std::size_t GroupSource(const std::vector<std::vector<FieldProblem::Kind>>& kinds) {
-    const std::size_t texts = kinds.empty() ? 0 : kinds.front().size();
-    const auto holds = [&](std::size_t text, bool whole) {
-        bool some = false;
-        for (const auto& field : kinds) {
-            const FieldProblem::Kind kind = field[text];
-            if (kind == FieldProblem::Damaged || kind == FieldProblem::NoRecord) return false;
-            if (kind == FieldProblem::Missing && whole) return false;
-            some |= kind == FieldProblem::None;
+    const std::vector<std::string_view> names = fields.Names();
+    NameIndex field(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) field.Add(names[i], i);
+    // Only the fields' own members are kept, and read once the whole text is known to be one object.
+    std::vector<std::pair<std::size_t, std::string_view>> known;
+    std::optional<std::string> unknown;
+    const bool isObject = VisitMembers(text, [&](const JsonMember& member) {
+        if (const auto index = field.Find(member.name)) {
+            known.emplace_back(*index, member.value);
+        } else if (!unknown) {
+            unknown = member.name;
         }
-        return some;
-    };
-    for (const bool whole : {true, false})
-        for (std::size_t text = 0; text < texts; ++text)
-            if (holds(text, whole)) return text;
-    return texts;
-}
-
-FieldsByOrigin FromJsonByField(std::span<const std::string_view> texts, std::span<const Fields> perText,
-                               const Fields& fields, const Fields& fallback, std::span<const FieldGroup> groups) {
-    if (perText.size() != texts.size()) throw std::logic_error("each text needs a list of fields of its own");
-    FieldsByOrigin result;
-    std::vector<Json> objects;
-    for (const std::string_view text : texts) {
-        try {
-            objects.push_back(Parse(text));
-        } catch (const FieldError&) {
-            objects.emplace_back();
-        }
+    });
+    // What is no object gets the parse's own word for it.
+    if (!isObject) return FieldReader(ParseOrdered(text, "the text"), match).Record(fields);
+    std::vector<bool> present(names.size());
+    for (const auto& [index, value] : known) {
+        fields.ReadMember(names[index], value, match);  // A name written twice: the last one stays.
+        present[index] = true;
     }
-    const auto readFrom = [&](const Fields::Field& field, const Json& object) {
-        const auto member = object.find(std::string(field.name));
-        if (member == object.end())
-            return FieldProblem{FieldProblem::Missing, fmt::format("field \"{}\" is missing", field.name)};
-        try {
-            field.type->read(field.address, FieldReader(*member, Match::Whole, nullptr, std::string(field.name)));
-            return FieldProblem{FieldProblem::None, {}};
-        } catch (const FieldError& error) {
-            return FieldProblem{FieldProblem::Damaged, error.what()};
-        }
-    };
-
-    // How each text holds each field: every text read once, into its own list.
-    for (std::size_t i = 0; i < fields.fields_.size(); ++i) {
-        FieldOrigin& origin = result.origins.emplace_back(FieldOrigin{fields.fields_[i].name, objects.size(), {}});
-        for (std::size_t text = 0; text < objects.size(); ++text) {
-            origin.problems.push_back(objects[text].is_object()
-                                          ? readFrom(perText[text].fields_.at(i), objects[text])
-                                          : FieldProblem{FieldProblem::NoRecord, "it is not a record"});
-        }
-    }
-    // Each field from the first text that holds it well.
-    for (FieldOrigin& origin : result.origins) {
-        for (std::size_t text = 0; text < objects.size() && origin.source == objects.size(); ++text)
-            if (origin.problems[text].kind == FieldProblem::None) origin.source = text;
-    }
-    const auto originOf = [&](std::string_view name) {
-        const auto found = std::ranges::find(result.origins, name, &FieldOrigin::field);
-        if (found == result.origins.end())
-            throw std::logic_error(fmt::format("there is no field \"{}\" to group", name));
-        return found;
-    };
-    for (const FieldGroup& group : groups) {
-        std::vector<std::vector<FieldProblem::Kind>> kinds;
-        for (const std::string_view name : group) {
-            std::vector<FieldProblem::Kind>& held = kinds.emplace_back();
-            for (const FieldProblem& problem : originOf(name)->problems) held.push_back(problem.kind);
-        }
-        const std::size_t chosen = GroupSource(kinds);
-        for (std::size_t member = 0; member < group.size(); ++member) {
-            FieldOrigin& origin = *originOf(group[member]);
-            origin.source =
-                chosen < objects.size() && kinds[member][chosen] == FieldProblem::None ? chosen : objects.size();
-            // A text passed over for the group: its good values go with the first field that it does not hold well.
-            for (std::size_t text = 0; text < chosen; ++text) {
-                const auto spoiler = std::ranges::find_if(kinds, [&](const std::vector<FieldProblem::Kind>& held) {
-                    return held[text] != FieldProblem::None;
-                });
-                if (kinds[member][text] == FieldProblem::None && spoiler != kinds.end()) {
-                    origin.problems[text] = {
-                        FieldProblem::WithItsGroup,
-                        fmt::format("field \"{}\" goes with field \"{}\", which is missing or damaged", origin.field,
-                                    group[spoiler - kinds.begin()])};
-                }
-            }
-        }
-    }
-    for (std::size_t i = 0; i < result.origins.size(); ++i) {
-        const std::size_t source = result.origins[i].source;
-        const Fields& from = source < objects.size() ? perText[source] : fallback;
-        fields.fields_[i].type->copy(fields.fields_[i].address, from.fields_.at(i).address, {});
-    }
-    // What another build wrote, kept as it stands.
-    std::set<std::string> taken;
-    for (const Fields::Field& field : fields.fields_) taken.emplace(field.name);
-    for (const Json& object : objects) {
-        if (!object.is_object()) continue;
-        for (const auto& [name, value] : object.items()) {
-            if (!taken.insert(name).second) continue;
-            result.unknown.push_back(Json(name).dump() + ":" +
-                                     value.dump(-1, ' ', false, Json::error_handler_t::replace));
-        }
-    }
-    return result;
+    if (unknown && match == Match::Known) throw FieldError(fmt::format("field \"{}\" is unknown", *unknown));
+    if (match != Match::Whole) return;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (!present[i]) throw FieldError(fmt::format("the record lacks \"{}\"", names[i]));
 }
 
 }  // namespace tessaline

@@ -8,7 +8,6 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -91,6 +90,7 @@ public:
     void PutList(std::size_t size) const;
     void PutMap() const;
     FieldWriter Element(std::size_t index) const;
+    /// A new member; each name is put once.
     FieldWriter Member(std::string_view name) const;
 
 private:
@@ -118,39 +118,6 @@ void CopyField(T& to, const T& from, const CopyMap& copies) {
         to = from;
     }
 }
-
-/// Why FromJsonByField passed over one text's value of a field.
-struct FieldProblem {
-    enum Kind {
-        None,          ///< It was not: the value reads well.
-        NoRecord,      ///< The text is not one JSON object.
-        Missing,       ///< The object has no such member.
-        Damaged,       ///< The member holds a value that does not fit.
-        WithItsGroup,  ///< The value reads, but another field of its group does not.
-    } kind;
-    std::string text;
-};
-
-/// Where FromJsonByField took a field from.
-struct FieldOrigin {
-    std::string_view field;
-    std::size_t source;                  ///< The index of the text; the number of texts for the fallback.
-    std::vector<FieldProblem> problems;  ///< How each text holds the field.
-};
-
-/// Fields that only make sense together, by name.
-using FieldGroup = std::vector<std::string_view>;
-
-struct FieldsByOrigin {
-    std::vector<FieldOrigin> origins;
-    /// The members that no field reads, each as `"name":value`, from the first text that holds it.
-    std::vector<std::string> unknown;
-};
-
-/// The text that a group's fields all come from, given how each text holds each of them (`kinds[field][text]`): the
-/// first that holds all of them well, else the first that holds some of them and damages none. The number of texts
-/// for none.
-std::size_t GroupSource(const std::vector<std::vector<FieldProblem::Kind>>& kinds);
 
 class Fields {
 public:
@@ -197,16 +164,22 @@ public:
     void Action(std::string_view name, std::function<void()> body);
     ActionBody FindAction(std::string_view name) const;
 
+    /// The fields' names, in the order listed.
+    std::vector<std::string_view> Names() const;
+    /// Reads the field `name` from its value's JSON text, as it stands in a record's text. Throws FieldError naming the
+    /// field, also for a value that no field of this build can hold. False when no field has that name.
+    bool ReadMember(std::string_view name, std::string_view value, Match match) const;
+
     /// Both lists must describe the same type.
     void CopyFrom(const Fields& original, const CopyMap& copies) const;
+    /// Copies the field `name` from a list of the same type.
+    void CopyOne(std::string_view name, const Fields& original) const;
     /// Copies the fields whose names both lists have. Throws FieldError for one whose types differ.
     void CopyNamesakes(const Fields& source) const;
 
 private:
     friend class FieldReader;
     friend class FieldWriter;
-    friend FieldsByOrigin FromJsonByField(std::span<const std::string_view>, std::span<const Fields>, const Fields&,
-                                          const Fields&, std::span<const FieldGroup>);
 
     struct Type {
         void (*read)(void*, const FieldReader&);
@@ -231,12 +204,6 @@ concept Record = requires(T& record, Fields& fields) {
 
 std::string ToJson(const Fields& fields);
 void FromJson(std::string_view text, const Fields& fields, Match match);
-
-/// Reads each field from the first of `texts` that holds a well-typed value for it, and copies the others from
-/// `fallback`, a list of the same type. A text that is not one JSON object holds no field. The fields of a group come
-/// from one text (GroupSource), or all from `fallback`. Each text is read once, into the list of its own in `perText`.
-FieldsByOrigin FromJsonByField(std::span<const std::string_view> texts, std::span<const Fields> perText,
-                               const Fields& fields, const Fields& fallback, std::span<const FieldGroup> groups = {});
 
 /// Compact JSON, with the members in the order of the fields.
 template <Record T>

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/data/FieldFallback.h"
 #include "framework/data/Secret.h"
 
 namespace tessaline {

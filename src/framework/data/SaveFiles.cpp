@@ -27,8 +27,14 @@ fs::path DamagedCopy(const std::string& path, int number) {
 std::string WithMembers(std::string json, const std::vector<std::string>& unknown) {
     if (unknown.empty() || json.size() < 2 || json.back() != '}') return json;
     json.pop_back();
-    for (const std::string& member : unknown) json += (json.size() > 1 ? "," : "") + member;
-    return json + "}";
+    std::size_t length = json.size() + 1;
+    for (const std::string& member : unknown) length += member.size() + 1;
+    json.reserve(length);
+    for (const std::string& member : unknown) {
+        if (json.size() > 1) json += ',';
+        json += member;
+    }
+    return json += '}';
 }
 
 }  // namespace
@@ -115,7 +121,7 @@ SaveFiles::Outcome SaveFiles::ReadWithFallback(const std::string& base, std::arr
     if (!files[0] && !files[1]) return {};
     const std::array<std::string_view, 2> texts{files[0] ? std::string_view(*files[0]) : "",
                                                 files[1] ? std::string_view(*files[1]) : ""};
-    const FieldsByOrigin read = FromJsonByField(texts, perFile, record, fresh, groups);
+    FieldsByOrigin read = FromJsonByField(texts, perFile, record, fresh, groups);
 
     // How each file holds the record, worked out once.
     struct Held {
@@ -167,7 +173,8 @@ SaveFiles::Outcome SaveFiles::ReadWithFallback(const std::string& base, std::arr
         Log::Warning(fmt::format("{}: {}; it comes from {}", NameOf(paths[told]), origin.problems[told].text,
                                  whence(origin.source)));
     }
-    for (const std::string& path : paths) unknown_[path] = read.unknown;
+    unknown_[paths[0]] = read.unknown;
+    unknown_[paths[1]] = std::move(read.unknown);
     // What was read becomes the backup, so that the next damage falls back no further than this launch.
     if (held[0].there) Write(paths[1], record);
     return outcome;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Fields.h"
+#include "framework/data/FieldFallback.h"
 
 namespace tessaline {
 

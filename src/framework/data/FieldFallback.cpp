@@ -1,0 +1,130 @@
+#include "framework/data/FieldFallback.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+
+#include "engine/scene/JsonMembers.h"
+
+namespace tessaline {
+
+std::size_t GroupSource(const std::vector<std::vector<FieldProblem::Kind>>& kinds) {
+    const std::size_t texts = kinds.empty() ? 0 : kinds.front().size();
+    const auto holds = [&](std::size_t text, bool whole) {
+        bool some = false;
+        for (const auto& field : kinds) {
+            const FieldProblem::Kind kind = field[text];
+            if (kind == FieldProblem::Damaged || kind == FieldProblem::NoRecord) return false;
+            if (kind == FieldProblem::Missing && whole) return false;
+            some |= kind == FieldProblem::None;
+        }
+        return some;
+    };
+    for (const bool whole : {true, false})
+        for (std::size_t text = 0; text < texts; ++text)
+            if (holds(text, whole)) return text;
+    return texts;
+}
+
+FieldsByOrigin FromJsonByField(std::span<const std::string_view> texts, std::span<const Fields> perText,
+                               const Fields& fields, const Fields& fallback, std::span<const FieldGroup> groups) {
+    if (perText.size() != texts.size()) throw std::logic_error("each text needs a list of fields of its own");
+    const std::vector<std::string_view> names = fields.Names();
+
+    // Each text's members visited once, with one index for every name: a field's, or the member of another build's
+    // that first held it. A field's own value is parsed only when it is read, and no other value is.
+    FieldsByOrigin result;
+    NameIndex taken(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) taken.Add(names[i], i);
+    std::deque<std::string> escaped;  // The names that are not written as they read, which the index views.
+    std::vector<bool> isRecord;
+    std::vector<std::vector<std::string_view>> held;  // [text][field]: the value as written.
+    for (const std::string_view text : texts) {
+        std::vector<std::string_view>& values = held.emplace_back(names.size());
+        // Nothing is taken from a text that turns out to be no object.
+        isRecord.push_back(VisitMembers(text, [](const JsonMember&) {}));
+        if (!isRecord.back()) continue;
+        const std::size_t fromBefore = result.unknown.size();  // A name in an earlier text keeps that text's value.
+        VisitMembers(text, [&](const JsonMember& member) {
+            std::string_view name = member.nameText.substr(1, member.nameText.size() - 2);
+            if (name != member.name) name = escaped.emplace_back(member.name);
+            const auto [index, isNew] = taken.Add(name, names.size() + result.unknown.size());
+            if (index < names.size()) {
+                values[index] = member.value;  // A name written twice: the last value stays.
+                return;
+            }
+            std::string kept;
+            kept.reserve(member.nameText.size() + 1 + member.value.size());
+            kept.append(member.nameText).append(1, ':').append(member.value);
+            // What another build wrote, kept as it stands, in the place of its first time in this text.
+            if (isNew) {
+                result.unknown.push_back(std::move(kept));
+            } else if (index - names.size() >= fromBefore) {
+                result.unknown[index - names.size()] = std::move(kept);
+            }
+        });
+    }
+    const auto readFrom = [&](std::size_t text, std::size_t field) {
+        const std::string_view value = held[text][field];
+        if (value.empty())
+            return FieldProblem{FieldProblem::Missing, fmt::format("field \"{}\" is missing", names[field])};
+        try {
+            perText[text].ReadMember(names[field], value, Match::Whole);
+            return FieldProblem{FieldProblem::None, {}};
+        } catch (const FieldError& error) {
+            return FieldProblem{FieldProblem::Damaged, error.what()};
+        }
+    };
+
+    // How each text holds each field: every text read once, into its own list.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        FieldOrigin& origin = result.origins.emplace_back(FieldOrigin{names[i], texts.size(), {}});
+        for (std::size_t text = 0; text < texts.size(); ++text) {
+            origin.problems.push_back(isRecord[text] ? readFrom(text, i)
+                                                     : FieldProblem{FieldProblem::NoRecord, "it is not a record"});
+        }
+    }
+    // Each field from the first text that holds it well.
+    for (FieldOrigin& origin : result.origins) {
+        for (std::size_t text = 0; text < texts.size() && origin.source == texts.size(); ++text)
+            if (origin.problems[text].kind == FieldProblem::None) origin.source = text;
+    }
+    const auto originOf = [&](std::string_view name) {
+        const auto found = std::ranges::find(result.origins, name, &FieldOrigin::field);
+        if (found == result.origins.end())
+            throw std::logic_error(fmt::format("there is no field \"{}\" to group", name));
+        return found;
+    };
+    for (const FieldGroup& group : groups) {
+        std::vector<std::vector<FieldProblem::Kind>> kinds;
+        for (const std::string_view name : group) {
+            std::vector<FieldProblem::Kind>& kind = kinds.emplace_back();
+            for (const FieldProblem& problem : originOf(name)->problems) kind.push_back(problem.kind);
+        }
+        const std::size_t chosen = GroupSource(kinds);
+        for (std::size_t member = 0; member < group.size(); ++member) {
+            FieldOrigin& origin = *originOf(group[member]);
+            origin.source =
+                chosen < texts.size() && kinds[member][chosen] == FieldProblem::None ? chosen : texts.size();
+            // A text passed over for the group: its good values go with the first field that it does not hold well.
+            for (std::size_t text = 0; text < chosen; ++text) {
+                const auto spoiler = std::ranges::find_if(kinds, [&](const std::vector<FieldProblem::Kind>& kind) {
+                    return kind[text] != FieldProblem::None;
+                });
+                if (kinds[member][text] == FieldProblem::None && spoiler != kinds.end()) {
+                    origin.problems[text] = {
+                        FieldProblem::WithItsGroup,
+                        fmt::format("field \"{}\" goes with field \"{}\", which is missing or damaged", origin.field,
+                                    group[spoiler - kinds.begin()])};
+                }
+            }
+        }
+    }
+    for (const FieldOrigin& origin : result.origins)
+        fields.CopyOne(origin.field, origin.source < texts.size() ? perText[origin.source] : fallback);
+    return result;
+}
+
+}  // namespace tessaline
