@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/DataFolderClaim.h"
+#include "engine/FramePace.h"
 #include "engine/audio/Speaker.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -15,9 +16,6 @@ namespace tessaline {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// Sleeps are cut at a day, so that the clock's sums stay far from overflowing.
-constexpr double kLongestRest = 24 * 60 * 60;
 
 Clock::duration FrameLength() {
     return Clock::duration(std::chrono::seconds(1)) / Screen::TargetFrameRate();
@@ -44,25 +42,25 @@ void Play(const Options& options) {
     auto last = Clock::now(), slot = last;
     while (!Application::IsQuitting()) {
         // Awake, a frame in every slot; at rest, none until something is due, the user acts or a thread wakes us.
-        const double due = std::min(app.engine.SecondsUntilDue(), speaker.SecondsUntilDue());
-        const auto wakeAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                               std::chrono::duration<double>(std::min(due, kLongestRest)));
+        const auto asked = Clock::now();
+        const double due = std::min(FramePace::Rest(app.engine.SecondsUntilDue(), window.IsInSight()),
+                                    FramePace::Rest(speaker.SecondsUntilDue(), true));
         slot = std::max(slot + FrameLength(), Clock::now());
         std::this_thread::sleep_until(slot);
         double rested = 0;
-        if (wakeAt > slot) {
+        if (const double rest = due - Seconds(Clock::now() - asked); rest > 0) {
             const auto before = Clock::now();
-            const double rest = due >= kNeverDue ? kNeverDue : Seconds(wakeAt - before);
             speaker.BeforeSleep(rest);  // Within the rest, whose time it takes.
             window.Sleep(std::max(rest - Seconds(Clock::now() - before), 0.0));
             slot = Clock::now();
             rested = Seconds(slot - before);
         }
         const auto now = Clock::now();
-        app.engine.RunFrame(Seconds(now - std::exchange(last, now)) - rested, rested,
-                            [&] { window.PumpEvents(app.engine); });
+        const auto frame = FramePace::After(Seconds(now - std::exchange(last, now)), rested, Seconds(FrameLength()));
+        app.engine.Sleep(frame.slept);
+        app.engine.RunFrame(frame.seconds, [&] { window.PumpEvents(app.engine); });
         speaker.Update();
-        window.Present();
+        if (window.IsInSight()) window.Present();
     }
 }
 

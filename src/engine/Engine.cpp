@@ -57,9 +57,8 @@ void Engine::Start(const std::string& sceneName) {
     Guarded([this] { afterFirstScene.Invoke(); });
 }
 
-void Engine::RunFrame(double seconds, double slept, const std::function<void()>& handOut) {
+void Engine::RunFrame(double seconds, const std::function<void()>& handOut) {
     Wakeup::StartFrame();
-    Time::AddSleep(slept);
     Time::Advance(seconds);
     Guarded([this] { onTimeAdvanced.Invoke(); });
     if (handOut) Guarded(handOut);

@@ -34,15 +34,14 @@ public:
 
     /// Loads the first scene and raises afterFirstScene. Throws std::runtime_error for a missing or faulty scene.
     void Start(const std::string& sceneName);
-    /// One frame, `seconds` after the last frame, or after the `slept` seconds in which nothing was due and the loop
-    /// slept. The clocks move over both, the sleep counting in Time::Rested and not in the frame's Delta, and only then
-    /// does `handOut` give the frame what came from outside (the window's events, the input): whatever it sets off, a
-    /// toast that starts over on the window's return included, starts from the frame's clock, never one a rest behind.
-    /// The one way into a frame for the window and the driver alike.
-    void RunFrame(double seconds, double slept = 0, const std::function<void()>& handOut = nullptr);
-    /// `seconds` slept at once, for a loop that sleeps up to the moment its next frame's input comes in, as the
-    /// driver's wait does.
+    /// The one way a rest enters the clocks: `seconds` in which nothing was due and the loop slept. They count in
+    /// Time::Rested of the next frame, never in its Delta. FramePace tells a loop how to split its time.
     void Sleep(double seconds) { Time::AddSleep(seconds); }
+    /// One frame, `seconds` after the last frame or the rest since it. The clocks move, and only then does `handOut`
+    /// give the frame what came from outside (the window's events, the input): whatever it sets off, a toast that
+    /// starts over on the window's return included, starts from the frame's clock, never one a rest behind. The one
+    /// way into a frame for the window and the driver alike.
+    void RunFrame(double seconds, const std::function<void()>& handOut = nullptr);
     /// Seconds of real time until a frame is due: 0 for the next one, kNeverDue while nothing waits but for what
     /// comes from outside. In between, the loop may sleep.
     double SecondsUntilDue() const;

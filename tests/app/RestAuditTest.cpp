@@ -223,6 +223,16 @@ TEST_F(RestAudit, TheGamesFlows) {
         Drop({2, 2});
         Wait(2);
     });
+    Audit("the tutorial's hand out of sight, and back", [&] {
+        Launch();
+        Wait(3);
+        Tap("StartBtn");
+        Wait(1);
+        driver->SetMinimised(true);
+        Wait(3.3);
+        driver->SetMinimised(false);
+        Wait(2);
+    });
     Audit("a held press, a pop-up, a menu and the ad tip", [&] {
         ReplaceFile(dataFolder / "PlayerData.txt", ToJson(player));
         Launch();
@@ -235,6 +245,12 @@ TEST_F(RestAudit, TheGamesFlows) {
         Wait(2);
         UIManager::Instance()->OpenUI(UIName::UIInterstitialAdsTip, true);  // Which counts its two seconds.
         Wait(3);
+    });
+    Audit("a tap that turns the pair after a rest", [&] {
+        Begin("..... ..... ..... ..... .....", {1, 2});
+        Wait(5);
+        TapReadyArea();
+        Wait(1);
     });
     Audit("drops, a cascade and the props", [&] {
         Begin("..2.. ..2.. 11.33 ..... .....", {1, 0});

@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <thread>
 
+#include "engine/FramePace.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Wakeup.h"
@@ -298,7 +299,12 @@ TEST_F(Rested, AFrameThatEndsARestRunsTheFixedStepsOfAnyOtherFrame) {
         std::vector<int> counts;
         int last = stepper.steps;
         const auto count = [&] { counts.push_back(stepper.steps - std::exchange(last, stepper.steps)); };
-        sleeps ? driver->app.engine.RunFrame(kFrame, (framesSlept - 1) * kFrame) : driver->Frame();
+        if (sleeps) {
+            driver->app.engine.Sleep((framesSlept - 1) * kFrame);
+            driver->app.engine.RunFrame(kFrame);
+        } else {
+            driver->Frame();
+        }
         count();
         for (int frame = 0; frame < 3; ++frame, count()) driver->Frame();
         return counts;
@@ -329,6 +335,19 @@ TEST_F(RestedGame, TheMainScreenAndTheBoardAtRestNeedNoFrameAndTheTutorialDoes) 
     Wait(3);
     ASSERT_TRUE(UIGame::Instance());
     EXPECT_EQ(Due(), kNeverDue);
+}
+
+TEST_F(RestedGame, OutOfSightTheTutorialsHandRunsNoFrameUntilTheWindowIsBack) {
+    Wait(3);
+    Tap("StartBtn");
+    Wait(1);
+    driver->SetMinimised(true);
+    const auto frame = Time::Frame();
+    Wait(10);
+    EXPECT_EQ(Time::Frame(), frame + 1) << "the wait's first frame only";
+    driver->SetMinimised(false);
+    Wait(1);
+    EXPECT_GT(Time::Frame(), frame + 50) << "awake again, with the hand moving";
 }
 
 TEST_F(RestedGame, TenHoursAtRestPassInAFewFramesAndTheServerClocksKeepRealTime) {
@@ -378,6 +397,29 @@ TEST_F(RestThreads, WorkHandedOverByAnotherThreadWakesTheLoopAndRunsOnTheNextFra
     EXPECT_TRUE(ran);
     EXPECT_EQ(driver->app.engine.SecondsUntilDue(), kNeverDue);
     EXPECT_EQ(rings, 1);
+}
+
+TEST(FramePace, AFrameAfterARestIsAsLongAsAnyOtherAndTheRestIsSleep) {
+    constexpr double kSlot = 1.0 / 60;
+    const struct {
+        double sinceLast, rested, seconds, slept;
+    } cases[] = {
+        {kSlot, 0, kSlot, 0},                // Awake: the frame is all the time since the last.
+        {0.05, 0, 0.05, 0},                  // A late frame counts in full; the clocks cut a stall.
+        {5 + kSlot, 5, kSlot, 5},            // The window: a frame's slot, then the rest.
+        {5.0001, 5, kSlot, 5.0001 - kSlot},  // Woken at once after a short frame: still a frame's length.
+        {5.03, 5, 0.03, 5},                  // A frame that took long keeps its own time.
+        {0.002, 0.001, 0.002, 0},            // Less than a frame in all.
+    };
+    for (const auto& [sinceLast, rested, seconds, slept] : cases) {
+        const auto frame = FramePace::After(sinceLast, rested, kSlot);
+        EXPECT_NEAR(frame.seconds, seconds, 1e-12) << sinceLast << " after the last, " << rested << " of them asleep";
+        EXPECT_NEAR(frame.slept, slept, 1e-12) << sinceLast << " after the last, " << rested << " of them asleep";
+    }
+    EXPECT_EQ(FramePace::Rest(0.5, true), 0.5);
+    EXPECT_EQ(FramePace::Rest(1e9, true), kLongestRest);
+    EXPECT_EQ(FramePace::Rest(kNeverDue, true), kNeverDue);
+    EXPECT_EQ(FramePace::Rest(0, false), kNeverDue);  // Out of sight only what comes from outside wakes the loop.
 }
 
 }  // namespace

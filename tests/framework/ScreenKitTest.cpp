@@ -468,7 +468,8 @@ TEST_F(BrokenSave, TheToastStartsOverAtTheClockOfTheFrameThatEndsAMinimisedRest)
         Wait(1);
         driver->SetMinimised(true);
         // As the window leaves a rest: the time slept and the window's return come in one frame.
-        driver->app.engine.RunFrame(Driver::kFrameSeconds, slept, [this] { driver->app.engine.SetPaused(false); });
+        driver->app.engine.Sleep(slept);
+        driver->app.engine.RunFrame(Driver::kFrameSeconds, [this] { driver->app.engine.SetPaused(false); });
         EXPECT_GE(Watch(Time::Now(), [](double) {}), kFullTime - 0.05) << slept << " s minimised";
         MendSaving();
     }

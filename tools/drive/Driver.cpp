@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FramePace.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -41,10 +42,7 @@ void Driver::Start(const std::string& scene) {
 void Driver::Frame(const std::function<void()>& handOut) {
     if (Application::IsQuitting()) return;
     app.engine.AwaitWorkUnderWay();
-    if (frameLength)
-        app.engine.RunFrame(frameLength(), 0, handOut);
-    else
-        RunFrameAfterIdle(1, handOut);
+    RunFrameAfterIdle(1, handOut);
     if (probe_.afterFrame) probe_.afterFrame(false);
 }
 
@@ -62,16 +60,20 @@ void Driver::Wait(double seconds) {
         if (span > frames) return app.engine.Sleep(frames * kFrameSeconds);
         RunFrameAfterIdle(span);
         frames -= span;
-        if (probe_.afterFrame) probe_.afterFrame(probe_.neverSleeps && idle > 1);
+        if (probe_.afterFrame) probe_.afterFrame(probe_.neverSleeps && idle > 1 && !minimised_);
     }
 }
 
 double Driver::FramesUntilDue() const {
-    return std::max(std::ceil((app.engine.SecondsUntilDue() - kTimeTolerance) / kFrameSeconds), 1.0);
+    const double due = FramePace::Rest(app.engine.SecondsUntilDue(), !minimised_);
+    return std::max(std::ceil((due - kTimeTolerance) / kFrameSeconds), 1.0);
 }
 
 void Driver::RunFrameAfterIdle(double idle, const std::function<void()>& handOut) {
-    app.engine.RunFrame(kFrameSeconds, (idle - 1) * kFrameSeconds, handOut);
+    const double length = frameLength ? frameLength() : kFrameSeconds, rested = (idle - 1) * kFrameSeconds;
+    const FramePace::Frame frame = FramePace::After(length + rested, rested, length);
+    app.engine.Sleep(frame.slept);
+    app.engine.RunFrame(frame.seconds, handOut);
 }
 
 void Driver::Down(Vec2 position) {
@@ -104,7 +106,10 @@ void Driver::Focus() {
 }
 
 void Driver::SetMinimised(bool minimised) {
-    Frame([this, minimised] { app.engine.SetPaused(minimised); });
+    Frame([this, minimised] {
+        minimised_ = minimised;
+        app.engine.SetPaused(minimised);
+    });
 }
 
 std::vector<Driver::Entry> Driver::Tree() const {

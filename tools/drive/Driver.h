@@ -46,7 +46,8 @@ public:
 
     void SetOnline(bool online);
     void Focus();
-    /// As the window's minimise and its return, in a frame of their own.
+    /// As the window's minimise and its return, in a frame of their own. Out of sight, as in the window, a wait runs
+    /// no frame that nothing from outside asks for.
     void SetMinimised(bool minimised);
 
     /// In drawing order.
@@ -57,7 +58,8 @@ public:
     struct RestProbe {
         /// Every frame runs, as in a loop that never sleeps.
         bool neverSleeps = false;
-        /// After each frame, whether a loop that sleeps would have slept through it.
+        /// After each frame, whether a loop that sleeps would have slept through it, as at rest: not for one that it
+        /// skips out of sight, where what is due is unseen.
         std::function<void(bool sleptThrough)> afterFrame;
     };
     void Probe(RestProbe probe) { probe_ = std::move(probe); }
@@ -76,6 +78,7 @@ private:
 
     Camera camera_;
     RestProbe probe_;
+    bool minimised_ = false;
 };
 
 }  // namespace tessaline

@@ -150,8 +150,6 @@ void OnWindowEvent(Uint8 what, Engine& engine) {
         case SDL_WINDOWEVENT_EXPOSED: return Screen::Invalidate();
         case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocus(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return engine.SetFocus(false);
-        case SDL_WINDOWEVENT_MINIMIZED: return engine.SetPaused(true);
-        case SDL_WINDOWEVENT_RESTORED: return engine.SetPaused(false);
         default: return;
     }
 }
@@ -208,6 +206,8 @@ struct Window::Interior {
     Owned<SDL_Window> window;
     Owned<SDL_Renderer> renderer{CreateRenderer(window.get()), SDL_DestroyRenderer};
     Painter painter{renderer.get()};
+    /// Neither minimised nor hidden, as the engine last heard.
+    bool inSight = true;
     bool verticalSync = true;
     /// What Wakeup::Wake puts in the queue, to end a wait from another thread.
     const Uint32 wakeEvent = SDL_RegisterEvents(1);
@@ -256,16 +256,26 @@ void Window::PumpEvents(Engine& engine) {
 }
 
 void Window::Sleep(double seconds) {
-    // SDL waits on the display's connection, and its wake event ends the wait; only its clock is in milliseconds.
-    // Without an event to fill, it leaves what arrived in the queue.
-    constexpr double kLongest = 24 * 60 * 60;
-    seconds >= kLongest ? SDL_WaitEvent(nullptr)
-                        : SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    // SDL's wait leaves the mark of a poll's end ahead of the event that ended it, and a poll stops at that mark: taken
+    // away, the frame that the event wakes hands it out, not the one after. Without an event to fill, the wait leaves
+    // what arrived in the queue. Only SDL's clock is in milliseconds.
+    seconds >= kNeverDue ? SDL_WaitEvent(nullptr)
+                         : SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    SDL_FlushEvent(SDL_POLLSENTINEL);
+}
+
+bool Window::IsInSight() const {
+    return (SDL_GetWindowFlags(interior_->window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
 void Window::Handle(const SDL_Event& event, Engine& engine) {
     if (event.type == SDL_WINDOWEVENT && interior_->Pixels() != Screen::Size()) Screen::Resize(interior_->Pixels());
     OnEvent(event, interior_->Density(), engine);
+    // Minimised, or unmapped without being marked so: either way the game is out of sight, and paused.
+    if (const bool inSight = IsInSight(); event.type == SDL_WINDOWEVENT && inSight != interior_->inSight) {
+        interior_->inSight = inSight;
+        engine.SetPaused(!inSight);
+    }
 }
 
 void Window::Present() {

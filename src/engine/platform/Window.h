@@ -27,10 +27,13 @@ public:
 
     /// Hands the user's input to the engine. Closing the window, SIGINT and SIGTERM ask it to quit.
     void PumpEvents(Engine& engine);
-    /// Waits for `seconds`, or for ever when they are kNeverDue, unless input, a change to the window or Wakeup::Wake
-    /// ends the wait first. What ended it stays in the queue for PumpEvents, which the frame runs once its clocks have
-    /// moved over the wait.
+    /// Waits for `seconds`, at most a day, or for ever when they are kNeverDue, unless input, a change to the window or
+    /// Wakeup::Wake ends the wait first. What ended it stays in the queue for PumpEvents, which the frame runs once its
+    /// clocks have moved over the wait.
     void Sleep(double seconds);
+    /// Neither minimised nor hidden. Out of sight the game is paused, and the loop neither draws nor wakes for what
+    /// is due.
+    bool IsInSight() const;
     /// Draws the scene, unless nothing visible has changed.
     void Present();
 
