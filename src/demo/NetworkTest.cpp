@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "server/Network.h"
+#include "transport/HeldSecrets.h"
 
 namespace tessaline {
 namespace {
@@ -24,10 +25,10 @@ void RemoveSecrets(Document& document) {
         for (Document& part : document) RemoveSecrets(part);
 }
 
-/// The reply as it may appear in the log.
+/// The reply as it may appear in the log: without the members that hand out secrets, before they are held.
 std::string ReplyText(Document reply) {
     RemoveSecrets(reply);
-    return TextOfDocument(reply);
+    return WithoutHeldSecrets(TextOfDocument(reply));
 }
 
 void LogReply(bool /*ok*/, const Document& reply) {

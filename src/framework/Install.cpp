@@ -29,7 +29,7 @@ void InstallFramework(Engine& engine) {
     for (const auto& kept : SaveFiles::Kept(Application::DataFolder())) ReserveFile(kept);
     HoldSecrets([]() -> std::vector<std::string> {
         if (!DataMgr::playerData) return {};
-        return {DataMgr::playerData->Password.text};
+        return Fields::Of(*DataMgr::playerData).Secrets();
     });
     EventManager::Reset();
     UIEventListener::ClickListenerHandle = nullptr;

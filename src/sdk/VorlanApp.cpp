@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <iterator>
 
 #include "engine/java/JavaClass.h"
 #include "engine/platform/Application.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Time.h"
 #include "sdk/VrlSDKInfo.h"
+#include "transport/HeldSecrets.h"
 
 namespace tessaline::VorlanSDK {
 namespace {
@@ -69,9 +72,10 @@ void VorlanApp::InitAds() {
 
 void VorlanApp::InitByIS(const VorlanConfigIS& config, const std::shared_ptr<SDKCallbackListener>& listener) {
     CallSdk("init", ToJson(config), listener);
-    VorlanConfigIS shown = config;
-    shown.adjust_token = "(withheld)";  // It also signs the web requests, and logs get passed around.
-    Log::Info("VorlanApp_Init: " + ToJson(shown));
+    // Logs get passed around: what the config or the process holds as secret is blanked.
+    std::vector<std::string> secrets = HeldSecrets();
+    std::ranges::copy(Fields::Of(config).Secrets(), std::back_inserter(secrets));
+    Log::Info("VorlanApp_Init: " + BlankOut(ToJson(config), secrets));
 }
 
 void VorlanApp::GetInitState(std::shared_ptr<SDKCallbackListener> listener) {

@@ -27,11 +27,11 @@ VorlanConfigIS::VorlanConfigIS(std::string adjustToken, std::string eventAdvToke
 }
 
 void VorlanConfigIS::Describe(Fields& fields) {
-    fields("adjust_token", adjust_token);
-    fields("event_adv_token", event_adv_token);
-    fields("event_active_token", event_active_token);
-    fields("appkey", appkey);
-    fields("tapjoy_sdkkey", tapjoy_sdkkey);
+    fields.Secret("adjust_token", adjust_token);
+    fields.Secret("event_adv_token", event_adv_token);
+    fields.Secret("event_active_token", event_active_token);
+    fields.Secret("appkey", appkey);
+    fields.Secret("tapjoy_sdkkey", tapjoy_sdkkey);
     fields("tapjoy_offerwall", tapjoy_offerwall);
     fields("admob_openadid", admob_openadid);
     fields("isAutoOpenAd", isAutoOpenAd);

@@ -14,11 +14,7 @@ void InstallServer(Engine& engine) {
     VorlanFW::VrlFWSettings::Reset();
     ServerConfig::cur_serverurl.clear();
     HoldSecrets([] { return Fields::Of(VorlanFW::VrlFWSettings::Instance()).Secrets(); });
-    HoldSecrets([] {
-        const VorlanFW::Network& network = VorlanFW::Network::instance();
-        const VorlanFW::Network::UserData& login = network.userdata;
-        return std::vector{network.token, login.secret, login.savepwd, login.pwd};
-    });
+    HoldSecrets([] { return Fields::Of(VorlanFW::Network::instance()).Secrets(); });
     engine.afterFirstScene.Add(VorlanFW::Network::onAfterSceneLoad);
 }
 

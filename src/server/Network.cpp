@@ -71,6 +71,7 @@ void Network::Describe(Fields& fields) {
     fields("gameInitState", gameInitState);
     fields("lastGetLevelTime", lastGetLevelTime);
     fields("lastGetLevelCacheTime", lastGetLevelCacheTime);
+    fields.Withheld("token", token);
 }
 
 void Network::UserData::Describe(Fields& fields) {
@@ -88,6 +89,9 @@ void Network::UserData::Describe(Fields& fields) {
     fields("icon", icon);
     fields("iconk", iconk);
     fields("channel", channel);
+    fields.Withheld("pwd", pwd);
+    fields.Withheld("secret", secret);
+    fields.Withheld("savepwd", savepwd);
 }
 
 void Network::GameInitState::Describe(Fields& fields) {

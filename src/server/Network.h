@@ -46,7 +46,7 @@ public:
         int iconk = 0;
         std::string channel;
 
-        /// All but `pwd`, `secret` and `savepwd`.
+        /// `pwd`, `secret` and `savepwd` are withheld.
         void Describe(Fields& fields);
         bool operator==(const UserData&) const = default;
     };
@@ -100,7 +100,7 @@ public:
     static VrlFW& FW() { return GetVrlFW(); }
     int Timeout() const override;
 
-    /// What a cloud save of the client itself holds: no password, secret or token.
+    /// What a cloud save of the client itself holds: the password, secret and token are withheld.
     void Describe(Fields& fields);
 
     // The handshake and error reports

@@ -8,6 +8,7 @@
 #include "engine/platform/Time.h"
 #include "engine/web/Transfer.h"
 #include "transport/ClientHost.h"
+#include "transport/HeldSecrets.h"
 #include "transport/Signing.h"
 
 namespace tessaline {
@@ -84,7 +85,7 @@ void SignedClient::Post(const std::string& url, const Form& form, const std::str
 Document SignedClient::StoreOrRecall(const std::string& url, const std::string& cachekey,
                                      const std::string& text) const {
     Document reply = CheckReply(text, 0, true);
-    if (reply.is_null()) Log::Error("请求结果异常: " + WithoutSecrets(url));
+    if (reply.is_null()) Log::Error("请求结果异常: " + WithoutHeldSecrets(WithoutSecrets(url)));
     if (FindInt(reply, "code") == 1) {
         SaveCache(cachekey, text, false);
         return reply;

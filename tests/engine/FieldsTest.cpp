@@ -154,5 +154,57 @@ TEST(FromJson, AMemberNoFieldReadsCostsNothingWhateverItHolds) {
     EXPECT_EQ(problem("[]"), "the record must be an object");
 }
 
+/// Written in a form of its own, as a sealed password is.
+struct Sealed {
+    std::string text;
+};
+
+}  // namespace
+
+template <>
+struct FieldCodec<Sealed> {
+    static void Read(Sealed& sealed, const FieldReader& reader) { sealed.text = reader.Text().substr(7); }
+    static void Write(const Sealed& sealed, FieldWriter writer) {
+        writer.Put("sealed " + std::string(sealed.text.size(), '.'));
+    }
+    static void Texts(const Sealed& sealed, std::vector<std::string>& texts) { texts.push_back(sealed.text); }
+};
+
+namespace {
+
+struct Login {
+    std::string name, token;
+
+    void Describe(Fields& fields) {
+        fields("name", name);
+        fields.Withheld("token", token);
+    }
+};
+
+struct Account {
+    std::string key;
+    std::vector<std::string> keys;
+    Sealed password;
+    Login login;
+    std::string plain;
+
+    void Describe(Fields& fields) {
+        fields.Secret("key", key);
+        fields.Secret("keys", keys);
+        fields.Secret("password", password);
+        fields("login", login);
+        fields("plain", plain);
+    }
+};
+
+TEST(Fields, EverySecretIsListedByItsMarkEvenInARecordWithinAndAWithheldOneIsNeitherWrittenNorRead) {
+    const Account account{"k", {"k1", "k2"}, {"p"}, {"ann", "t"}, "open"};
+    EXPECT_THAT(Fields::Of(account).Secrets(), testing::ElementsAre("k", "k1", "k2", "p", "t"));
+    EXPECT_EQ(ToJson(account),
+              R"({"key":"k","keys":["k1","k2"],"password":"sealed .","login":{"name":"ann"},"plain":"open"})");
+    EXPECT_EQ(FromJson<Account>(R"({"login": {"name": "bo", "token": "forged"}})").login.token, "");
+    EXPECT_THROW(FromJson<Account>(R"({"login": {"token": "forged"}})", Match::Known), FieldError);
+}
+
 }  // namespace
 }  // namespace tessaline

@@ -94,7 +94,7 @@ TEST_F(VorlanAppThreads, StartUpAnswerIsRecordedAndThenPassedOnUnchanged) {
     EXPECT_EQ(VrlSDKInfo::network, "organic");
 }
 
-TEST_F(VorlanAppThreads, StartingByHandSendsTheSettingsAndWarnsButNeverLogsTheKey) {
+TEST_F(VorlanAppThreads, StartingByHandSendsTheSettingsAndWarnsButNeverLogsAKeyOrToken) {
     AddAsset("VorlanSettings.json", R"({"andAdjustToken": "s3cret", "andEventAdvToken": "b", "andEventActiveToken": "c",
         "andAppkey": "d", "andtapjoy_sdkKey": "e", "andAdmobOpenAdId": "f", "andRewordVideo": "g",
         "andIntersVideo": "h", "andBanner": "i"})");
@@ -106,7 +106,9 @@ TEST_F(VorlanAppThreads, StartingByHandSendsTheSettingsAndWarnsButNeverLogsTheKe
         ElementsAre(R"(init({"adjust_token":"s3cret","event_adv_token":"b","event_active_token":"c","appkey":"d",)"
                     R"("tapjoy_sdkkey":"e","tapjoy_offerwall":"","admob_openadid":"f","isAutoOpenAd":true,)"
                     R"("rewordvideo":"g","interstitial":"h","banner":"i"}, listener))"));
-    EXPECT_THAT(LogLines(), Contains(testing::MatchesRegex(R"(VorlanApp_Init: .*"appkey":"d".*)")));
+    EXPECT_THAT(LogLines(),
+                Contains(testing::MatchesRegex(
+                    R"(VorlanApp_Init: .*"event_adv_token":"\*\*\*".*"appkey":"\*\*\*".*"admob_openadid":"f".*)")));
     EXPECT_THAT(LogLines(), testing::Not(Contains(HasSubstr("s3cret"))));
     EXPECT_THAT(Heard(), ElementsAre(HasSubstr("started")));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("请调用 GetInitState")));

@@ -159,8 +159,11 @@ Fields::ActionBody Fields::FindAction(std::string_view name) const {
 
 std::vector<std::string> Fields::Secrets() const {
     std::vector<std::string> texts;
-    for (const Field& field : fields_)
+    for (const Field& field : fields_) {
         if (field.secrets) field.secrets(field.address, texts);
+        field.type->innerSecrets(field.address, texts);
+    }
+    for (const Field& field : withheld_) field.secrets(field.address, texts);
     return texts;
 }
 

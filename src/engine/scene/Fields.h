@@ -119,6 +119,18 @@ void CopyField(T& to, const T& from, const CopyMap& copies) {
     }
 }
 
+template <class T>
+concept Record = requires(T& record, Fields& fields) {
+    record.Describe(fields);
+};
+
+/// What the Secret mark takes.
+template <class T>
+concept SecretType = std::same_as<T, std::string> || std::same_as<T, std::vector<std::string>> ||
+    requires(const T& value, std::vector<std::string>& texts) {
+    FieldCodec<T>::Texts(value, texts);
+};
+
 class Fields {
 public:
     using ActionBody = std::function<void(const std::string& argument)>;
@@ -138,25 +150,31 @@ public:
             [](const void* field, FieldWriter writer) { WriteField(*static_cast<const T*>(field), writer); },
             [](void* to, const void* from, const CopyMap& copies) {
                 CopyField(*static_cast<T*>(to), *static_cast<const T*>(from), copies);
+            },
+            // A record's own secrets are the list's too, so that one added to it later is never missed.
+            [](const void* field, std::vector<std::string>& texts) {
+                if constexpr (Record<T>) {
+                    const std::vector<std::string> inner = Of(*static_cast<const T*>(field)).Secrets();
+                    texts.insert(texts.end(), inner.begin(), inner.end());
+                }
             }};
         fields_.push_back({name, &value, &type});
     }
 
-    /// A text, or a list of texts, that no report may carry: a key, a token, a password.
+    /// A field that no report may carry: a key, a token, a password. It is a text, a list of texts, or of a type whose
+    /// codec gives its `Texts`; it is read, written and copied like any other.
     template <class T>
-    requires std::same_as<T, std::string> || std::same_as<T, std::vector<std::string>>
+    requires SecretType<T>
     void Secret(std::string_view name, T& value) {
         (*this)(name, value);
-        fields_.back().secrets = [](const void* field, std::vector<std::string>& texts) {
-            const T& secret = *static_cast<const T*>(field);
-            if constexpr (std::same_as<T, std::string>) {
-                texts.push_back(secret);
-            } else {
-                texts.insert(texts.end(), secret.begin(), secret.end());
-            }
-        };
+        fields_.back().secrets = &SecretTexts<T>;
     }
-    /// What the fields listed as Secret hold now, each text of a list apart.
+    /// A secret that the record holds for the run and never reads, writes or copies, such as what a login hands out.
+    template <class T>
+    requires SecretType<T>
+    void Withheld(std::string_view name, T& value) { withheld_.push_back({name, &value, nullptr, &SecretTexts<T>}); }
+    /// What the secret and withheld fields hold now, each text of a list apart, and those of the records among the
+    /// fields.
     std::vector<std::string> Secrets() const;
 
     /// An operation that templates and animation clips may call by name.
@@ -185,21 +203,30 @@ private:
         void (*read)(void*, const FieldReader&);
         void (*write)(const void*, FieldWriter);
         void (*copy)(void*, const void*, const CopyMap&);
+        void (*innerSecrets)(const void*, std::vector<std::string>&);
     };
     struct Field {
         std::string_view name;
         void* address;
         const Type* type;
-        void (*secrets)(const void*, std::vector<std::string>&) = nullptr;  ///< Set only for a Secret.
+        void (*secrets)(const void*, std::vector<std::string>&) = nullptr;  ///< Set only for a secret.
     };
 
-    std::vector<Field> fields_;
-    std::vector<std::pair<std::string_view, ActionBody>> actions_;
-};
+    template <class T>
+    static void SecretTexts(const void* field, std::vector<std::string>& texts) {
+        const T& secret = *static_cast<const T*>(field);
+        if constexpr (std::same_as<T, std::string>) {
+            texts.push_back(secret);
+        } else if constexpr (std::same_as<T, std::vector<std::string>>) {
+            texts.insert(texts.end(), secret.begin(), secret.end());
+        } else {
+            FieldCodec<T>::Texts(secret, texts);
+        }
+    }
 
-template <class T>
-concept Record = requires(T& record, Fields& fields) {
-    record.Describe(fields);
+    std::vector<Field> fields_;
+    std::vector<Field> withheld_;
+    std::vector<std::pair<std::string_view, ActionBody>> actions_;
 };
 
 std::string ToJson(const Fields& fields);

@@ -13,7 +13,7 @@ void PlayerData::DescribeWith(Fields& fields, PasswordField& password) {
     fields("uid", uid);
     fields("adid", adid);
     fields("UserName", UserName);
-    fields("Password", password);
+    fields.Secret("Password", password);
     fields("NickName", NickName);
     fields("setUpTime", setUpTime);
     fields("isFirstLogin", isFirstLogin);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Fields.h"
 
@@ -27,6 +28,7 @@ template <>
 struct FieldCodec<Secret> {
     static void Read(Secret& secret, const FieldReader& reader);
     static void Write(const Secret& secret, FieldWriter writer);
+    static void Texts(const Secret& secret, std::vector<std::string>& texts) { texts.push_back(secret.text); }
 };
 
 }  // namespace tessaline
