@@ -37,9 +37,13 @@ std::string SignedReply(std::string_view body, std::int64_t time, std::string_vi
 }
 
 Document ReadSignedReply(std::string_view text, std::int64_t time, std::string_view key, bool urlDecode) {
+    // Found with find, which looks for the separator's first byte with memchr: a long reply is mostly a cloud save.
     std::vector<std::string_view> pieces;
-    for (const auto piece : std::views::split(text, kSeparator))
-        if (!piece.empty()) pieces.emplace_back(piece.begin(), piece.end());
+    for (std::size_t start = 0; start != std::string_view::npos;) {
+        const std::size_t end = text.find(kSeparator, start);
+        if (const std::string_view piece = text.substr(start, end - start); !piece.empty()) pieces.push_back(piece);
+        start = end == std::string_view::npos ? end : end + kSeparator.size();
+    }
     if (pieces.size() != 2 || pieces[1] != ReplySign(pieces[0], time, key)) return nullptr;
 
     Document body = urlDecode ? ParseDocument(UrlDecode(pieces[0])) : ParseDocument(pieces[0]);

@@ -51,6 +51,31 @@ TEST(Signing, OnlyAWellSignedObjectOrArrayIsAReply) {
     EXPECT_EQ(ReadSignedReply(body + "|&&|" + sign, 5, "KEY", true)["a"], "x A");
 }
 
+TEST(Signing, AReplyReadsAsTheParserReadsIt) {
+    const char* texts[] = {
+        R"({"a":"x\u00e9\n\"","b":[1,{"c":null}],"a":2,"d":"\u00e9"})",
+        R"({"t":"plain","n":-1.5e3,"u":18446744073709551615,"f":false,"o":{}})",
+        "\xEF\xBB\xBF {\"a\" : 1 } ",
+        R"({})",
+        R"([1,"two"])",
+        R"("text")",
+        R"(12)",
+        R"({"big":1e400})",
+        R"({"s":"\ud800"})",
+        "{\"s\":\"\x01\"}",
+        "{\"s\":\"\xC3\x28\"}",
+        "{\"\xC3\x28\":1}",
+        R"({"a":1,})",
+        R"({"a":1} x)",
+        R"({"a":01})",
+    };
+    for (const char* text : texts) {
+        const Document parsed = Document::parse(text, nullptr, false);
+        EXPECT_EQ(ParseDocument(text), parsed.is_discarded() ? Document() : parsed) << text;
+    }
+    EXPECT_EQ(ParseDocument(R"({"a":)" + std::string(100, '[') + std::string(100, ']') + "}"), Document());
+}
+
 TEST(ServerClock, MarksTheEndsThatMovedAndTakesNothingFromABadReply) {
     ServerClock clock;
     Document first{{"systime", 10}, {"dend", 100000}, {"wend", "700000"}, {"mend", 900000}};

@@ -24,8 +24,9 @@ public:
     bool AtEnd() const { return at_ == text_.size(); }
     char Peek() const { return AtEnd() ? '\0' : text_[at_]; }
 
+    /// Each character looked at once: this runs between every two tokens.
     void SkipSpace() {
-        while (!AtEnd() && (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r')) ++at_;
+        for (char next = Peek(); next == ' ' || next == '\t' || next == '\n' || next == '\r'; next = Peek()) ++at_;
     }
 
     bool Eat(char wanted) {
@@ -377,6 +378,13 @@ bool VisitMembers(std::string_view text, const std::function<void(const JsonMemb
     }
     scan.SkipSpace();
     return scan.AtEnd();
+}
+
+std::optional<std::string> DecodeText(std::string_view written) {
+    Scanner scan(written);
+    std::string text;
+    if (scan.At() != 0 || !scan.String(&text) || !scan.AtEnd()) return std::nullopt;
+    return text;
 }
 
 std::optional<std::vector<JsonMember>> SplitObject(std::string_view text) {

@@ -52,6 +52,9 @@ private:
 /// it is; false unless the text is one JSON object, which it may find out only once it has visited some.
 bool VisitMembers(std::string_view text, const std::function<void(const JsonMember&)>& visit);
 
+/// What the one JSON string that `written` holds, quotes included, stands for; none for anything else.
+std::optional<std::string> DecodeText(std::string_view written);
+
 /// The members of the one object that `text` holds, in their order; none unless the text is one JSON object. A name
 /// written twice has its last value, in the place of the first, as a parse into an object keeps it.
 std::optional<std::vector<JsonMember>> SplitObject(std::string_view text);

@@ -1,6 +1,7 @@
 #include "standin/backend/Backend.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -89,17 +90,44 @@ void CheckSign(const WebRequest::Fields& fields, const std::string& key, const s
     if (!SameSecret(sign, Md5(values + key))) throw HttpError(403, "Wrong sign");
 }
 
+/// As dump writes it, but with each text of an object's that needs no escape copied in one piece: a cloud save is most
+/// of a long reply, and the writer looks at each of its characters.
+std::string Compact(const Json& reply) {
+    const auto dump = [](const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); };
+    if (!reply.is_object()) return dump(reply);
+    static const std::string kPlain = [] {
+        std::string plain;
+        for (char c = ' '; c != '\x7F'; ++c)
+            if (c != '"' && c != '\\') plain += c;
+        return plain;
+    }();
+    std::string text = "{";
+    for (const auto& [name, value] : reply.items()) {
+        if (text.size() > 1) text += ',';
+        text.append(dump(name)).append(1, ':');
+        const auto* plain = value.get_ptr<const std::string*>();
+        if (plain && std::strspn(plain->c_str(), kPlain.c_str()) == plain->size()) {
+            text.append(1, '"').append(*plain).append(1, '"');
+        } else {
+            text.append(dump(value));
+        }
+    }
+    return text + '}';
+}
+
 /// "|" could end the body early, and a reply that gets cached is URL-decoded, which would change "%" and "+". As JSON
 /// escapes they read the same either way. They occur only in strings, since no reply holds a floating-point number.
 std::string SignedReply(const Json& reply, const std::string& time, const std::string& key) {
+    const std::string text = Compact(reply);
     std::string body;
-    for (char c : reply.dump(-1, ' ', false, Json::error_handler_t::replace)) {
-        switch (c) {
-            case '|': body += "\\u007c"; break;
-            case '%': body += "\\u0025"; break;
-            case '+': body += "\\u002b"; break;
-            default: body += c;
-        }
+    // In runs between the characters that change, each found by one call: a long reply is mostly a cloud save. The
+    // text holds no NUL, which the writer escapes.
+    for (std::size_t start = 0;;) {
+        const std::size_t end = start + std::strcspn(text.c_str() + start, "|%+");
+        body.append(text, start, end - start);
+        if (end == text.size()) break;
+        body += text[end] == '|' ? "\\u007c" : text[end] == '%' ? "\\u0025" : "\\u002b";
+        start = end + 1;
     }
     return body + "|&&|" + Md5(body + time + key);
 }
