@@ -70,12 +70,13 @@ std::string PackPayload(const Fields& record) {
 bool UnpackPayload(std::string_view payload, const Fields& record) {
     // Read as a save is read: what another build wrote beside the record's fields costs nothing.
     const std::string file = Gunzip(FromBase64(payload));
-    const auto members = SplitObject(file);
-    if (!members) return false;
-    const auto data = std::ranges::find(*members, "gamedata_data", &JsonMember::name);
-    if (data == members->end()) return false;
+    std::optional<std::string_view> data;
+    MemberReader reader(file);
+    while (const JsonMember* member = reader.Next())
+        if (member->name == "gamedata_data") data = member->value;  // A name written twice: the last one stands.
+    if (!reader.IsObject() || !data) return false;
     try {
-        FromJson(data->value, record, Match::Whole);
+        FromJson(*data, record, Match::Whole);
         return true;
     } catch (const FieldError&) {
         return false;

@@ -24,22 +24,21 @@ Document ParseDocument(std::string_view text) {
     // An object's members one by one, its texts decoded by the scanner: the parser's lexer copies each character of a
     // text twice, which for a long one such as a cloud save is most of the reply's cost.
     Document document = Document::object();
-    bool readable = true;
-    const bool isObject = VisitMembers(text, [&](const JsonMember& member) {
-        if (!readable) return;
+    MemberReader reader(text);
+    while (const JsonMember* member = reader.Next()) {
         std::optional<std::string> decoded;
         // The scanner has checked the text already: one with no escape stands for itself.
-        if (member.value.starts_with('"') && member.value.find('\\') == std::string_view::npos) {
-            decoded.emplace(member.value.substr(1, member.value.size() - 2));
-        } else if (member.value.starts_with('"')) {
-            decoded = DecodeText(member.value);
+        if (member->value.starts_with('"') && member->value.find('\\') == std::string_view::npos) {
+            decoded.emplace(member->value.substr(1, member->value.size() - 2));
+        } else if (member->value.starts_with('"')) {
+            decoded = DecodeText(member->value);
         }
-        Document value = decoded ? Document(std::move(*decoded)) : Document::parse(member.value, nullptr, false);
-        readable = !value.is_discarded();
-        document[member.name] = std::move(value);  // A name written twice keeps its last value, as the parser does.
-    });
-    if (!readable) return nullptr;
-    if (!isObject) document = Document::parse(text, nullptr, false);
+        Document value = decoded ? Document(std::move(*decoded)) : Document::parse(member->value, nullptr, false);
+        if (value.is_discarded()) return nullptr;
+        document[std::string(member->name)] =
+            std::move(value);  // A name written twice keeps its last value, as the parser does.
+    }
+    if (!reader.IsObject()) document = Document::parse(text, nullptr, false);
     if (document.is_discarded() || IsDeeperThan(kDeepest, document)) return nullptr;
     return document;
 }

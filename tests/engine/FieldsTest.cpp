@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <optional>
+
 #include "engine/scene/Fields.h"
 #include "engine/scene/JsonMembers.h"
 
@@ -29,7 +32,17 @@ std::string Nested(int depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
-TEST(SplitObject, TakesWhatTheParserTakesAndAnyNumberAndDepth) {
+/// Each member a reader gives as name, name as written and value; none if the text turns out to be no object.
+std::optional<std::vector<std::array<std::string, 3>>> ReadMembers(std::string_view text) {
+    std::vector<std::array<std::string, 3>> members;
+    MemberReader reader(text);
+    while (const JsonMember* member = reader.Next())
+        members.push_back({std::string(member->name), std::string(member->nameText), std::string(member->value)});
+    if (!reader.IsObject()) return std::nullopt;
+    return members;
+}
+
+TEST(MemberReader, TakesWhatTheParserTakesAndAnyNumberAndDepth) {
     const struct {
         std::string text;
         bool isObject;
@@ -85,7 +98,7 @@ TEST(SplitObject, TakesWhatTheParserTakesAndAnyNumberAndDepth) {
     };
     for (const auto& [text, isObject] : cases) {
         SCOPED_TRACE(text.substr(0, 60));
-        EXPECT_EQ(SplitObject(text).has_value(), isObject);
+        EXPECT_EQ(ReadMembers(text).has_value(), isObject);
         // The parser agrees wherever its numbers and its depth reach.
         const bool beyondTheParser = text.find("e400") != std::string::npos || text.size() > 1000;
         if (!beyondTheParser) {
@@ -94,17 +107,14 @@ TEST(SplitObject, TakesWhatTheParserTakesAndAnyNumberAndDepth) {
     }
 }
 
-TEST(SplitObject, GivesEachMemberAsWrittenAndANameWrittenTwiceItsLastValueInItsFirstPlace) {
+TEST(MemberReader, GivesEachMemberAsWrittenAndItsNameDecodedInTheirOrder) {
     const std::string deep = Nested(600);
-    const std::string text = R"( { "n" : 1e400 , "deep":)" + deep + R"(, "\u0063" :"\u00e9", "n":[1, 2] } )";
-    const std::vector<JsonMember> members = SplitObject(text).value_or(std::vector<JsonMember>());
-    ASSERT_EQ(members.size(), 3);
-    EXPECT_EQ(members[0].name, "n");
-    EXPECT_EQ(members[0].value, "[1, 2]");
-    EXPECT_EQ(members[1].value, deep);
-    EXPECT_EQ(members[2].name, "c");
-    EXPECT_EQ(members[2].nameText, R"("\u0063")");
-    EXPECT_EQ(members[2].value, R"("\u00e9")");
+    const std::string text = R"( { "n" : 1e400 , "deep":)" + deep + R"(, "\u0063\t" :"\u00e9", "n":[1, 2] } )";
+    using Member = std::array<std::string, 3>;
+    EXPECT_EQ(ReadMembers(text), (std::vector<Member>{{"n", R"("n")", "1e400"},
+                                                      {"deep", R"("deep")", deep},
+                                                      {"c\t", R"("\u0063\t")", R"("\u00e9")"},
+                                                      {"n", R"("n")", "[1, 2]"}}));
 }
 
 TEST(ParseOrdered, BuildsWhatTheParserBuildsInTheOrderWritten) {

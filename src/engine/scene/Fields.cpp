@@ -214,25 +214,28 @@ std::string ToJson(const Fields& fields) {
 void FromJson(std::string_view text, const Fields& fields, Match match) {
     const std::vector<std::string_view> names = fields.Names();
     NameIndex field(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) field.Add(names[i], i);
+    for (const std::string_view name : names) field.Add(name);
     // Only the fields' own members are kept, and read once the whole text is known to be one object.
     std::vector<std::pair<std::size_t, std::string_view>> known;
-    std::optional<std::string> unknown;
-    const bool isObject = VisitMembers(text, [&](const JsonMember& member) {
-        if (const auto index = field.Find(member.name)) {
-            known.emplace_back(*index, member.value);
-        } else if (!unknown) {
-            unknown = member.name;
+    bool anyUnknown = false;
+    std::string unknown;  // The name of the first member that no field reads.
+    MemberReader reader(text);
+    while (const JsonMember* member = reader.Next()) {
+        if (const std::size_t index = field.Find(member->name).value_or(names.size()); index < names.size()) {
+            known.emplace_back(index, member->value);
+        } else if (!anyUnknown) {
+            anyUnknown = true;
+            unknown = member->name;
         }
-    });
+    }
     // What is no object gets the parse's own word for it.
-    if (!isObject) return FieldReader(ParseOrdered(text, "the text"), match).Record(fields);
+    if (!reader.IsObject()) return FieldReader(ParseOrdered(text, "the text"), match).Record(fields);
     std::vector<bool> present(names.size());
     for (const auto& [index, value] : known) {
         fields.ReadMember(names[index], value, match);  // A name written twice: the last one stays.
         present[index] = true;
     }
-    if (unknown && match == Match::Known) throw FieldError(fmt::format("field \"{}\" is unknown", *unknown));
+    if (anyUnknown && match == Match::Known) throw FieldError(fmt::format("field \"{}\" is unknown", unknown));
     if (match != Match::Whole) return;
     for (std::size_t i = 0; i < names.size(); ++i)
         if (!present[i]) throw FieldError(fmt::format("the record lacks \"{}\"", names[i]));

@@ -9,6 +9,56 @@
 #include "engine/scene/JsonMembers.h"
 
 namespace tessaline {
+namespace {
+
+/// What another build wrote, as `"name":value,"name":value` in the bytes each member was written in. Members that stand
+/// so side by side in their text are copied in one piece.
+class KeptMembers {
+public:
+    void Add(std::string_view nameText, std::string_view value) {
+        const char* start = nameText.data();
+        const bool compact = value.data() == start + nameText.size() + 1;
+        // One character between two members is their comma.
+        if (compact && !run_.empty() && start == run_.data() + run_.size() + 1) {
+            run_ = {run_.data(), static_cast<std::size_t>(value.data() + value.size() - run_.data())};
+            return;
+        }
+        Flush();
+        if (compact) {
+            run_ = {start, nameText.size() + 1 + value.size()};
+        } else {
+            Separate().append(nameText).append(1, ':').append(value);
+        }
+    }
+
+    std::size_t Size() {
+        Flush();
+        return text_.size();
+    }
+
+    void Truncate(std::size_t size) {
+        Flush();
+        text_.resize(size);
+    }
+
+    std::string Take() {
+        Flush();
+        return std::move(text_);
+    }
+
+private:
+    std::string& Separate() { return text_.empty() ? text_ : text_ += ','; }
+
+    void Flush() {
+        if (!run_.empty()) Separate().append(run_);
+        run_ = {};
+    }
+
+    std::string text_;
+    std::string_view run_;  ///< Members not yet copied.
+};
+
+}  // namespace
 
 std::size_t GroupSource(const std::vector<std::vector<FieldProblem::Kind>>& kinds) {
     const std::size_t texts = kinds.empty() ? 0 : kinds.front().size();
@@ -33,39 +83,53 @@ FieldsByOrigin FromJsonByField(std::span<const std::string_view> texts, std::spa
     if (perText.size() != texts.size()) throw std::logic_error("each text needs a list of fields of its own");
     const std::vector<std::string_view> names = fields.Names();
 
-    // Each text's members visited once, with one index for every name: a field's, or the member of another build's
+    // Each text's members read once, with one index for every name: a field's, or the member of another build's
     // that first held it. A field's own value is parsed only when it is read, and no other value is.
     FieldsByOrigin result;
     NameIndex taken(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) taken.Add(names[i], i);
+    for (const std::string_view name : names) taken.Add(name);
     std::deque<std::string> escaped;  // The names that are not written as they read, which the index views.
+    const auto add = [&](const JsonMember& member) {
+        if (member.name.data() != member.nameText.data() + 1) return taken.Add(escaped.emplace_back(member.name));
+        return taken.Add(member.name);
+    };
+    KeptMembers kept;
     std::vector<bool> isRecord;
     std::vector<std::vector<std::string_view>> held;  // [text][field]: the value as written.
     for (const std::string_view text : texts) {
         std::vector<std::string_view>& values = held.emplace_back(names.size());
-        // Nothing is taken from a text that turns out to be no object.
-        isRecord.push_back(VisitMembers(text, [](const JsonMember&) {}));
-        if (!isRecord.back()) continue;
-        const std::size_t fromBefore = result.unknown.size();  // A name in an earlier text keeps that text's value.
-        VisitMembers(text, [&](const JsonMember& member) {
-            std::string_view name = member.nameText.substr(1, member.nameText.size() - 2);
-            if (name != member.name) name = escaped.emplace_back(member.name);
-            const auto [index, isNew] = taken.Add(name, names.size() + result.unknown.size());
+        // A name first held by an earlier text keeps that text's value; this text's own are numbered from here.
+        const std::size_t own = taken.Size(), keptBefore = kept.Size();
+        bool writtenTwice = false;
+        MemberReader reader(text);
+        while (const JsonMember* member = reader.Next()) {
+            const auto [index, isNew] = add(*member);
             if (index < names.size()) {
-                values[index] = member.value;  // A name written twice: the last value stays.
-                return;
+                values[index] = member->value;  // A name written twice: the last value stays.
+            } else if (isNew) {
+                kept.Add(member->nameText, member->value);
+            } else {
+                writtenTwice |= index >= own;
             }
-            std::string kept;
-            kept.reserve(member.nameText.size() + 1 + member.value.size());
-            kept.append(member.nameText).append(1, ':').append(member.value);
-            // What another build wrote, kept as it stands, in the place of its first time in this text.
-            if (isNew) {
-                result.unknown.push_back(std::move(kept));
-            } else if (index - names.size() >= fromBefore) {
-                result.unknown[index - names.size()] = std::move(kept);
-            }
-        });
+        }
+        isRecord.push_back(reader.IsObject());
+        if (!isRecord.back()) {
+            // Nothing is taken from a text that turns out to be no object.
+            values.assign(names.size(), {});
+            kept.Truncate(keptBefore);
+            taken.Truncate(own);
+        } else if (writtenTwice) {
+            // Seldom: read again, each member of its own with its last value in the place of its first.
+            std::vector<std::pair<std::string_view, std::string_view>> members(taken.Size() - own);
+            MemberReader again(text);
+            while (const JsonMember* member = again.Next())
+                if (const std::size_t index = *taken.Find(member->name); index >= own)
+                    members[index - own] = {member->nameText, member->value};
+            kept.Truncate(keptBefore);
+            for (const auto& [nameText, value] : members) kept.Add(nameText, value);
+        }
     }
+    result.unknown = kept.Take();
     const auto readFrom = [&](std::size_t text, std::size_t field) {
         const std::string_view value = held[text][field];
         if (value.empty())

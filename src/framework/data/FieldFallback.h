@@ -35,9 +35,9 @@ using FieldGroup = std::vector<std::string_view>;
 
 struct FieldsByOrigin {
     std::vector<FieldOrigin> origins;
-    /// The members that no field reads, each as `"name":value` in the bytes it was written in, from the first text
-    /// that holds it and in that text's order. Whatever a value holds, it costs only itself.
-    std::vector<std::string> unknown;
+    /// The members that no field reads, as `"name":value,"name":value` in the bytes each was written in, from the first
+    /// text that holds it and in that text's order. Whatever a value holds, it costs only itself.
+    std::string unknown;
 };
 
 /// The text that a group's fields all come from, given how each text holds each of them (`kinds[field][text]`): the

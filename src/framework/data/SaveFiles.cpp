@@ -24,17 +24,12 @@ fs::path DamagedCopy(const std::string& path, int number) {
 }
 
 /// The record's JSON with `unknown`'s members after its own.
-std::string WithMembers(std::string json, const std::vector<std::string>& unknown) {
+std::string WithMembers(std::string json, std::string_view unknown) {
     if (unknown.empty() || json.size() < 2 || json.back() != '}') return json;
     json.pop_back();
-    std::size_t length = json.size() + 1;
-    for (const std::string& member : unknown) length += member.size() + 1;
-    json.reserve(length);
-    for (const std::string& member : unknown) {
-        if (json.size() > 1) json += ',';
-        json += member;
-    }
-    return json += '}';
+    json.reserve(json.size() + unknown.size() + 2);
+    if (json.size() > 1) json += ',';
+    return json.append(unknown) += '}';
 }
 
 }  // namespace
@@ -59,7 +54,7 @@ bool SaveFiles::Write(const std::string& path, const Fields& record) {
     std::string json;
     try {
         const auto unknown = unknown_.find(path);
-        json = WithMembers(ToJson(record), unknown == unknown_.end() ? std::vector<std::string>() : unknown->second);
+        json = WithMembers(ToJson(record), unknown == unknown_.end() ? std::string_view() : unknown->second);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The game was not saved: {}", error.what()));
         return false;

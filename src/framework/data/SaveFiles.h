@@ -92,8 +92,8 @@ private:
     static inline std::set<std::string> untouchable_;
     /// By path, the damaged bytes of a file that no copy of could be made yet.
     static inline std::map<std::string, std::string> uncopied_;
-    /// By path, what another build wrote in the file, as `"name":value`.
-    static inline std::map<std::string, std::vector<std::string>> unknown_;
+    /// By path, what another build wrote in the file, as `"name":value,"name":value`.
+    static inline std::map<std::string, std::string> unknown_;
 };
 
 }  // namespace tessaline
