@@ -426,6 +426,33 @@ TEST_F(SaveFile, FieldsThatAnotherBuildWroteAreKeptInBothFiles) {
     EXPECT_FALSE(Kept());
 }
 
+TEST_F(SaveFile, AnotherBuildsMembersAreWrittenBackInTheirOrderHoweverTheyWereLaidOut) {
+    const std::string whole = ToJson(veteran);
+    std::vector<std::string> fields;
+    const nlohmann::ordered_json record = nlohmann::ordered_json::parse(whole);
+    for (const auto& [name, value] : record.items()) fields.push_back(json(name).dump() + ":" + value.dump());
+    const auto joined = [](auto first, auto last) {
+        std::string text;
+        for (auto field = first; field != last; ++field) text += (text.empty() ? "" : ",") + *field;
+        return text;
+    };
+    const auto half = fields.begin() + static_cast<std::ptrdiff_t>(fields.size() / 2);
+    // Side by side, between fields, spaced around the colon or across lines, values with commas and colons of their
+    // own.
+    const std::string written = "{ \"z1\" : 1,\"z2\":[1, 2],\"z3\":{\"a\" : {\"b\":[]}}," +
+                                joined(fields.begin(), half) + ",\"z4\":\"s,t\"," + joined(half, fields.end()) +
+                                ",\n  \"z5\"\n:\n\"u\" ,\"z6\":-0.5e1\n}";
+    const std::string expected = whole.substr(0, whole.size() - 1) +
+                                 R"(,"z1":1,"z2":[1, 2],"z3":{"a" : {"b":[]}},"z4":"s,t","z5":"u","z6":-0.5e1})";
+    ReplaceFile(main, written);
+    fs::remove(backup);
+    EXPECT_EQ(Loaded(), veteran);
+    EXPECT_EQ(ReadFile(backup), expected);
+    Save(veteran);
+    EXPECT_EQ(ReadFile(main), expected);
+    EXPECT_FALSE(Kept());
+}
+
 TEST_F(SaveFile, AMemberThisBuildCannotHoldCostsOnlyItselfAndIsWrittenBackAsItStands) {
     const std::string whole = ToJson(veteran);
     const std::string deep = std::string(600, '[') + std::string(600, ']');
